@@ -1,0 +1,26 @@
+#include "start_up.h"
+
+#include "countdown.h"
+#include "embedded.h"
+#include "main_form.h"
+#include "rest_form.h"
+#include "runtime.h"
+
+namespace app {
+
+int startUp() {
+    rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
+    rt::registerExitRoutine(&exitRoutine);
+    rt::loadStartWindow(main_window::kWindowId);
+    rt::runMessageLoop();
+    return 0;
+}
+
+void exitRoutine() {
+    // The countdown prefix is the one text held at exit. It refers to a
+    // constant of the program, so there is nothing to give back; the
+    // variable is left as it is.
+    (void)rest::countdown.prefix;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// The program's start-up and exit routines.
+#pragma once
+
+namespace app {
+
+// Brings up the runtime with both forms, loads the main window and runs the
+// message loop until the last window has gone; returns 0.
+int startUp();
+
+// Called once by the runtime during the orderly shut-down.
+void exitRoutine();
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The main window's handlers: the Start/Stop button, the hourly timer and
+// the tray presence. The reminder's state is the button's caption together
+// with the timer's interval.
+#include "embedded.h"
+#include "main_form.h"
+#include "rest_form.h"
+#include "runtime.h"
+
+#include <string>
+
+namespace main_window {
+
+void minimiseToTray() {
+    if (rt::readInt(mainWindow, rt::prop::windowPosition) != rt::position::minimised)
+        return;
+    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + std::string(kTipTail);
+    const bool inTray = rt::trayIcon(kWindowId, assets::programIcon(), tip);
+    // Without a tray the window stays minimised on the taskbar: hidden, it
+    // could never be brought back.
+    if (inTray)
+        rt::writeBool(mainWindow, rt::prop::visible, false);
+}
+
+void removeTrayIcon() { rt::trayIcon(kWindowId, std::nullopt, std::nullopt); }
+
+void restoreFromTray(std::int32_t notification) {
+    if (notification != rt::tray::doubleClick)
+        return;
+    // Shown first: restoring acts only on a visible window.
+    rt::writeBool(mainWindow, rt::prop::visible, true);
+    rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::normal);
+}
+
+void startStop() {
+    if (rt::readText(按钮1, rt::prop::buttonCaption) == kStartCaption) {
+        rt::writeInt(时钟1, rt::prop::timerInterval, kHourlyInterval);
+        rt::writeText(按钮1, rt::prop::buttonCaption, kStopCaption);
+    } else {
+        rt::writeInt(时钟1, rt::prop::timerInterval, 0);
+        rt::writeText(按钮1, rt::prop::buttonCaption, kStartCaption);
+    }
+}
+
+void openRestWindow() { rt::loadWindow(rest::kWindowId, std::nullopt, true); }
+
+}  // namespace main_window

@@ -1,0 +1,37 @@
+// Placement of the rest window over the whole primary screen, above every
+// other window, with its label in the middle.
+#include "countdown.h"
+#include "rest_form.h"
+#include "runtime.h"
+
+namespace rest {
+
+std::uintptr_t restWindowHandle = 0;
+
+int centredOffset(int windowExtent, int labelExtent) {
+    return static_cast<int>((windowExtent - labelExtent) / 2.0);
+}
+
+void placeFullScreen() { rt::move(restWindow, 0, 0, rt::screenWidth(), rt::screenHeight()); }
+
+void centreLabel() {
+    const int left = centredOffset(rt::readInt(restWindow, rt::prop::width), rt::readInt(标签1, rt::prop::width));
+    const int top = centredOffset(rt::readInt(restWindow, rt::prop::height), rt::readInt(标签1, rt::prop::height));
+    rt::move(标签1, left, top);
+}
+
+void onCreated() {
+    initialiseCountdown();
+    restWindowHandle = rt::windowHandle(restWindow);
+    placeFullScreen();
+    rt::placeAlwaysOnTop(restWindowHandle);
+}
+
+void onPositionChanged() {
+    placeFullScreen();
+    centreLabel();
+}
+
+void onSizeChanged() { placeFullScreen(); }
+
+}  // namespace rest

@@ -1,0 +1,96 @@
+// The runtime's own state: loaded windows, their units and the loops.
+#pragma once
+
+#include "clock.h"
+#include "form.h"
+#include "window_host.h"
+
+#include <QIcon>
+#include <QMargins>
+#include <QPixmap>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt::detail {
+
+struct Unit {
+    const UnitDescription* description = nullptr;
+    QWidget* widget = nullptr;  // owned by the window; null for timers
+    std::unique_ptr<TickSource> timer;
+    int interval = 0;
+};
+
+struct LoadedWindow {
+    WindowId id = 0;
+    const FormDescription* form = nullptr;
+    QPointer<WindowHost> host;
+    std::vector<Unit> units;  // units[0] stands for the window itself
+
+    bool eventsOn = false;    // off while the units are being created
+    bool destroying = false;  // a destroy request is pending
+    bool wantVisible = false;
+
+    // The rectangle last reported through the position and size events,
+    // outer (frame included), and whether it was minimised then.
+    Rect reported;
+    bool reportedMinimised = false;
+    QMargins frame;  // the window manager's frame, once known
+
+    // Windows this modal window disabled, with their earlier enabled state.
+    std::vector<std::pair<WindowId, bool>> disabledOthers;
+
+    std::unique_ptr<QSystemTrayIcon> tray;
+};
+
+class Runtime {
+public:
+    static Runtime& get();
+
+    std::map<WindowId, const FormDescription*> forms;
+    std::map<WindowId, std::unique_ptr<LoadedWindow>> windows;
+    std::unique_ptr<Clock> clock;
+    void (*exitRoutine)() = nullptr;
+    QIcon windowIcon;
+    bool initialised = false;
+    bool eventsEnabled = true;
+    bool loopEntered = false;
+    bool quitPending = false;
+
+    LoadedWindow* find(WindowId id);
+    LoadedWindow& require(WindowId id);  // fatal error if not loaded
+    Unit& require(UnitRef ref);
+
+    void raise(WindowId id, UnitId unit, int event, std::int32_t argument = 0);
+    void requestQuit();
+    void finishDestroy(WindowId id);
+    void requestClose(WindowId id);
+
+    // Compares the window's live geometry with what was last reported and
+    // raises position-changed, then size-changed, for what differs.
+    void syncGeometry(WindowId id);
+    Rect liveOuter(const LoadedWindow& w) const;
+};
+
+void setTimerInterval(Unit& unit, int interval);
+
+// Building the Qt side of a window (window_host.cpp).
+std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form);
+void setLabelText(QWidget* label, const std::string& text);
+std::string labelText(const QWidget* label);
+
+// The tray (tray.cpp).
+void removeTray(LoadedWindow& w);
+
+// The platform seam (platform/*).
+namespace platform {
+void keepAbove(QWidget* window);
+void hideFromTaskbar(QWidget* window);
+}  // namespace platform
+
+}  // namespace rt::detail

@@ -1,0 +1,183 @@
+// Reading and writing unit properties by number.
+#include "internal.h"
+#include "runtime.h"
+#include "window_host.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace rt {
+namespace {
+
+using detail::LoadedWindow;
+using detail::Runtime;
+using detail::Unit;
+
+int windowPosition(const QWidget* host) {
+    if (host->isMinimized())
+        return position::minimised;
+    if (host->isMaximized())
+        return position::maximised;
+    return position::normal;
+}
+
+void showNormalAndActivate(QWidget* host) {
+    host->setWindowState(host->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    host->showNormal();
+    host->raise();
+    host->activateWindow();
+}
+
+void setWindowVisible(LoadedWindow& w, bool visible) {
+    w.wantVisible = visible;
+    QWidget* host = w.host;
+    if (visible) {
+        host->show();
+        return;
+    }
+    if (!host->isMinimized()) {
+        host->hide();
+        return;
+    }
+    // Hiding inside the minimise notice itself confuses X11 window managers,
+    // so a minimised window is hidden through a queued call.
+    const WindowId id = w.id;
+    QTimer::singleShot(0, host, [id] {
+        LoadedWindow* live = Runtime::get().find(id);
+        if (live && live->host && !live->wantVisible)
+            live->host->hide();
+    });
+}
+
+}  // namespace
+
+std::int32_t readInt(UnitRef ref, int property) {
+    auto& runtime = Runtime::get();
+    Unit& unit = runtime.require(ref);
+    if (ref.unit == kWindowUnit) {
+        LoadedWindow& w = runtime.require(ref.window);
+        switch (property) {
+        case prop::left: return w.reported.left;
+        case prop::top: return w.reported.top;
+        case prop::width: return w.reported.width;
+        case prop::height: return w.reported.height;
+        case prop::windowPosition: return windowPosition(w.host);
+        default: return 0;
+        }
+    }
+    if (unit.description->kind == UnitKind::timer)
+        return property == prop::timerInterval ? unit.interval : 0;
+    const QRect g = unit.widget->geometry();
+    switch (property) {
+    case prop::left: return g.x();
+    case prop::top: return g.y();
+    case prop::width: return g.width();
+    case prop::height: return g.height();
+    default: return 0;
+    }
+}
+
+bool readBool(UnitRef ref, int property) {
+    auto& runtime = Runtime::get();
+    Unit& unit = runtime.require(ref);
+    QWidget* widget = ref.unit == kWindowUnit ? runtime.require(ref.window).host.data() : unit.widget;
+    if (property == prop::visible)
+        return ref.unit == kWindowUnit ? runtime.require(ref.window).wantVisible : widget && !widget->isHidden();
+    if (property == prop::disabled)
+        return widget && !widget->isEnabled();
+    return false;
+}
+
+std::string readText(UnitRef ref, int property) {
+    auto& runtime = Runtime::get();
+    Unit& unit = runtime.require(ref);
+    if (ref.unit == kWindowUnit)
+        return property == prop::windowTitle ? runtime.require(ref.window).host->windowTitle().toStdString() : std::string();
+    switch (unit.description->kind) {
+    case UnitKind::button:
+        return property == prop::buttonCaption ? static_cast<QPushButton*>(unit.widget)->text().toStdString() : std::string();
+    case UnitKind::label:
+        return property == prop::labelCaption ? detail::labelText(unit.widget) : std::string();
+    default: return {};
+    }
+}
+
+void writeInt(UnitRef ref, int property, std::int32_t value) {
+    auto& runtime = Runtime::get();
+    Unit& unit = runtime.require(ref);
+    if (ref.unit == kWindowUnit) {
+        LoadedWindow& w = runtime.require(ref.window);
+        const Rect r = w.reported;
+        switch (property) {
+        case prop::left: move(ref, value, r.top); break;
+        case prop::top: move(ref, r.left, value); break;
+        case prop::width: move(ref, r.left, r.top, value); break;
+        case prop::height: move(ref, r.left, r.top, r.width, value); break;
+        case prop::windowPosition:
+            // Restores only a window that is shown; a hidden one stays hidden.
+            if (value == position::normal && w.wantVisible)
+                showNormalAndActivate(w.host);
+            else if (value == position::minimised)
+                w.host->showMinimized();
+            break;
+        default: break;
+        }
+        return;
+    }
+    if (unit.description->kind == UnitKind::timer) {
+        if (property == prop::timerInterval && !runtime.require(ref.window).destroying)
+            detail::setTimerInterval(unit, value);
+        return;
+    }
+    const QRect g = unit.widget->geometry();
+    switch (property) {
+    case prop::left: move(ref, value, g.y()); break;
+    case prop::top: move(ref, g.x(), value); break;
+    case prop::width: move(ref, g.x(), g.y(), value); break;
+    case prop::height: move(ref, g.x(), g.y(), g.width(), value); break;
+    default: break;
+    }
+}
+
+void writeBool(UnitRef ref, int property, bool value) {
+    auto& runtime = Runtime::get();
+    Unit& unit = runtime.require(ref);
+    if (ref.unit == kWindowUnit) {
+        LoadedWindow& w = runtime.require(ref.window);
+        if (property == prop::visible)
+            setWindowVisible(w, value);
+        else if (property == prop::disabled)
+            w.host->setEnabled(!value);
+        return;
+    }
+    if (!unit.widget)
+        return;
+    if (property == prop::visible)
+        unit.widget->setVisible(value);
+    else if (property == prop::disabled)
+        unit.widget->setEnabled(!value);
+}
+
+void writeText(UnitRef ref, int property, std::string_view value) {
+    auto& runtime = Runtime::get();
+    Unit& unit = runtime.require(ref);
+    const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    if (ref.unit == kWindowUnit) {
+        if (property == prop::windowTitle)
+            runtime.require(ref.window).host->setWindowTitle(text);
+        return;
+    }
+    switch (unit.description->kind) {
+    case UnitKind::button:
+        if (property == prop::buttonCaption)
+            static_cast<QPushButton*>(unit.widget)->setText(text);
+        break;
+    case UnitKind::label:
+        if (property == prop::labelCaption)
+            detail::setLabelText(unit.widget, std::string(value));
+        break;
+    default: break;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,72 @@
+// The runtime's operations: everything the program does with windows,
+// controls, timers, the tray and the message loop goes through here. The
+// program sees no Qt type.
+#pragma once
+
+#include "form.h"
+#include "units.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// The executable's own resources: the icon used as the window icon of every
+// window (decoded from an ICO file's bytes).
+struct Resources {
+    std::span<const unsigned char> windowIcon;
+};
+
+// Creates the application object, calls startUp, then performs the orderly
+// shut-down (no more events, the exit routine once) and returns the exit code.
+int runProgram(int argc, char** argv, int (*startUp)());
+
+void initialise(std::vector<const FormDescription*> forms, Resources resources = {});
+void registerExitRoutine(void (*routine)());
+void loadStartWindow(WindowId window);
+void runMessageLoop();
+
+// Loads a window; loading a loaded window restores or activates it. A modal
+// load returns only once the window is destroyed (or a quit request waits).
+bool loadWindow(WindowId window, std::optional<WindowId> parent, bool modal);
+
+// Requests the window's destruction once the running handler has returned.
+void destroy(WindowId window);
+
+bool isLoaded(WindowId window);
+
+std::int32_t readInt(UnitRef unit, int property);
+bool readBool(UnitRef unit, int property);
+std::string readText(UnitRef unit, int property);
+void writeInt(UnitRef unit, int property, std::int32_t value);
+void writeBool(UnitRef unit, int property, bool value);
+void writeText(UnitRef unit, int property, std::string_view value);
+
+// Windows in screen coordinates, units in their window's client coordinates.
+void move(UnitRef unit, int left, int top, std::optional<int> width = std::nullopt,
+          std::optional<int> height = std::nullopt);
+
+int screenWidth();
+int screenHeight();
+
+// The window's native handle (an X11 window id, an HWND).
+std::uintptr_t windowHandle(UnitRef unit);
+
+// Puts the window into the always-on-top band and asks for it to be
+// activated, without moving or resizing it.
+void placeAlwaysOnTop(std::uintptr_t handle);
+
+// Adds, replaces or (both omitted) removes the window's one tray icon. The tip
+// is cut to 62 bytes, never inside a character. Returns whether an icon is
+// now shown in a tray: false where the desktop has no tray.
+bool trayIcon(WindowId window, std::optional<std::span<const unsigned char>> icon,
+              std::optional<std::string_view> tip);
+
+// Shows the error box and ends the process with 255, without the exit routine.
+[[noreturn]] void fatalError(std::string_view message);
+
+}  // namespace rt

@@ -1,0 +1,36 @@
+// Simulated time for tests: once enabled (before initialise), every timer of
+// the runtime runs on a virtual clock and the message loops, nested ones
+// included, jump from one due tick to the next instead of waiting. Hours of
+// the program's life pass in milliseconds of real time, with the same
+// handlers and forms that ship.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace rt::sim {
+
+using Millis = std::int64_t;
+
+inline constexpr Millis second = 1000;
+inline constexpr Millis minute = 60 * second;
+inline constexpr Millis hour = 60 * minute;
+
+void enable();
+bool enabled();
+
+// Milliseconds since enable().
+Millis now();
+
+// Runs step at simulated time t (absolute), from whichever loop is running
+// then. Steps due at the same time run in the order they were added.
+void at(Millis t, std::function<void()> step);
+
+// Posts a quit request at simulated time t: every loop ends, as when the
+// last window has gone.
+void endAt(Millis t);
+
+// Live timers that are armed, for leak checks.
+int armedTimers();
+
+}  // namespace rt::sim

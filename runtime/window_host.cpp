@@ -1,0 +1,269 @@
+#include "window_host.h"
+
+#include "internal.h"
+#include "jpeg_decoder.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QPushButton>
+#include <QStringList>
+
+namespace rt::detail {
+namespace {
+
+QColor toColour(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QString fromCrLf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+Qt::WindowFlags flagsFor(const WindowSettings& s) {
+    if (s.border == Border::none)
+        return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (s.controlBox)
+        flags |= Qt::WindowSystemMenuHint;
+    if (s.controlBox && s.closeEnabled)
+        flags |= Qt::WindowCloseButtonHint;
+    if (s.minimiseBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (s.maximiseBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// The runtime's default GUI font: a Song face at 12 px, the font and size
+// the forms' layouts were drawn for. Faces with a taller line (Noto CJK)
+// would push the last line of a small edit box out of sight.
+constexpr int kDefaultGuiFontPixels = 12;
+const QStringList kDefaultGuiFamilies{QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")};
+
+void applyFont(QWidget* widget, const UnitSettings& s) {
+    QFont font = widget->font();
+    if (s.fontFamilies.empty()) {
+        font.setFamilies(kDefaultGuiFamilies);
+        font.setPixelSize(kDefaultGuiFontPixels);
+        widget->setFont(font);
+        return;
+    }
+    QStringList families;
+    for (auto family : s.fontFamilies)
+        families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+    font.setFamilies(families);
+    if (s.fontPixelSize > 0)
+        font.setPixelSize(s.fontPixelSize);
+    font.setWeight(static_cast<QFont::Weight>(s.fontWeight));
+    widget->setFont(font);
+}
+
+QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
+    auto* edit = new QPlainTextEdit(host);
+    const auto& s = d.settings;
+    edit->setPlainText(fromCrLf(s.text));
+    edit->setReadOnly(s.readOnly);
+    if (s.readOnly)
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setLineWrapMode(s.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (s.staticEdge) {
+        edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        edit->setLineWidth(1);
+    }
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, toColour(s.backgroundColour));
+    palette.setColor(QPalette::Text, toColour(s.textColour));
+    edit->setPalette(palette);
+    edit->document()->setDocumentMargin(2);
+    edit->setFocusPolicy(s.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    applyFont(edit, s);
+    return edit;
+}
+
+QWidget* makeButton(WindowHost* host, const UnitDescription& d) {
+    auto* button = new QPushButton(fromCrLf(d.settings.text), host);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(d.settings.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    applyFont(button, d.settings);
+    return button;
+}
+
+}  // namespace
+
+WindowHost::WindowHost(WindowId id, const WindowSettings& settings)
+    : QWidget(nullptr, flagsFor(settings)), m_id(id), m_settings(settings) {
+    setWindowTitle(QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size())));
+    if (!settings.systemBackground) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, toColour(settings.background));
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    watchKeys(this);
+}
+
+void WindowHost::setPicture(QImage picture) {
+    m_picture = std::move(picture);
+    m_scaled = {};
+    // The picture covers every pixel, so Qt need not clear underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
+    setAutoFillBackground(m_picture.isNull() && !m_settings.systemBackground);
+}
+
+void WindowHost::watchKeys(QWidget* child) { child->installEventFilter(this); }
+
+bool WindowHost::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::Show: {
+        const bool handled = QWidget::event(e);
+        m_frameChecked = false;
+        Runtime::get().syncGeometry(m_id);
+        return handled;
+    }
+    case QEvent::Paint:
+        // The window manager's frame is known once the window is exposed;
+        // the window system sends no move or resize for it.
+        if (!m_frameChecked) {
+            m_frameChecked = true;
+            const WindowId id = m_id;
+            QMetaObject::invokeMethod(this, [id] { Runtime::get().syncGeometry(id); }, Qt::QueuedConnection);
+        }
+        return QWidget::event(e);
+    default:
+        return QWidget::event(e);
+    }
+}
+
+void WindowHost::paintEvent(QPaintEvent* e) {
+    if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch) {
+        QWidget::paintEvent(e);
+        return;
+    }
+    // Width and height are scaled independently; the scaled copy is made
+    // once per window size, never on every paint.
+    if (m_scaled.size() != size())
+        m_scaled = QPixmap::fromImage(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPainter painter(this);
+    painter.drawPixmap(e->rect(), m_scaled, e->rect());
+}
+
+void WindowHost::closeEvent(QCloseEvent* e) {
+    // The runtime decides: the window goes through its own destroy path.
+    e->ignore();
+    if (isEnabled())
+        Runtime::get().requestClose(m_id);
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && handleEscape(e))
+        return true;
+    return QWidget::eventFilter(watched, e);
+}
+
+bool WindowHost::handleEscape(QEvent* e) {
+    if (!m_settings.escapeCloses)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    constexpr auto blocking = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & blocking) || !isEnabled())
+        return false;
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Claim the key so no child keeps it for itself.
+        e->accept();
+        return true;
+    }
+    Runtime::get().requestClose(m_id);
+    return true;
+}
+
+LabelWidget::LabelWidget(QWidget* parent, const UnitSettings& settings)
+    : QWidget(parent), m_settings(settings) {
+    // The label fills its whole box, so only the label repaints when its
+    // text changes, not the picture underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    applyFont(this, settings);
+    setText(std::string(settings.text));
+}
+
+void LabelWidget::setText(std::string text) {
+    if (text == m_text && !m_display.isNull())
+        return;
+    m_text = std::move(text);
+    m_display = fromCrLf(m_text);
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toColour(m_settings.backgroundColour));
+    painter.setPen(toColour(m_settings.textColour));
+    painter.setFont(font());
+    int flags = Qt::AlignTop | (m_settings.align == HAlign::centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (m_settings.wordWrap)
+        flags |= Qt::TextWordWrap;
+    painter.drawText(rect(), flags, m_display);
+}
+
+void setLabelText(QWidget* label, const std::string& text) { static_cast<LabelWidget*>(label)->setText(text); }
+
+std::string labelText(const QWidget* label) { return static_cast<const LabelWidget*>(label)->text(); }
+
+std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
+    auto w = std::make_unique<LoadedWindow>();
+    w->id = form.id;
+    w->form = &form;
+    const auto& s = form.window;
+    auto* host = new WindowHost(form.id, s);
+    w->host = host;
+    host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
+    if (!s.picture.empty())
+        host->setPicture(decodeJpeg(s.picture));
+
+    // Hidden, at the design size (outer: no frame is known yet).
+    Rect r = s.design;
+    if (s.centred) {
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+        r.left = screen.x() + static_cast<int>((screen.width() - r.width) / 2.0);
+        r.top = screen.y() + static_cast<int>((screen.height() - r.height) / 2.0);
+    }
+    host->setGeometry(r.left, r.top, r.width, r.height);
+    if (s.border != Border::none)
+        host->setFixedSize(r.width, r.height);
+    w->reported = r;
+
+    w->units.resize(form.units.size() + 1);
+    for (std::size_t i = 0; i < form.units.size(); ++i) {
+        const auto& d = form.units[i];
+        Unit& unit = w->units[i + 1];
+        unit.description = &d;
+        QWidget* widget = nullptr;
+        switch (d.kind) {
+        case UnitKind::editBox: widget = makeEditBox(host, d); break;
+        case UnitKind::button: widget = makeButton(host, d); break;
+        case UnitKind::label: widget = new LabelWidget(host, d.settings); break;
+        case UnitKind::timer: break;
+        }
+        if (widget) {
+            widget->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
+            widget->setGeometry(d.rect.left, d.rect.top, d.rect.width, d.rect.height);
+            widget->setVisible(d.settings.visible);
+            host->watchKeys(widget);
+            unit.widget = widget;
+        }
+    }
+    return w;
+}
+
+}  // namespace rt::detail

@@ -1,0 +1,117 @@
+# A real desktop for end-to-end tests: Xvfb, openbox (or another window
+# manager) and trayer (an XEmbed tray). Source it, then call
+# harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
+#
+# Environment: PAUZIO_WM (openbox|xfwm4), PAUZIO_TRAY (trayer|none),
+# PAUZIO_SHOTS (a folder to keep screenshots in).
+
+HARNESS_PIDS=()
+
+harness_log() { echo "[e2e] $*" >&2; }
+
+harness_fail() {
+    harness_log "FAIL: $*"
+    if [[ -n "${DISPLAY:-}" && -n "${PAUZIO_SHOTS:-}" ]]; then
+        import -window root "$PAUZIO_SHOTS/failure-$(date +%s%N).png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+# Polls a command every 50 ms for up to $1 seconds.
+harness_wait() {
+    local seconds=$1; shift
+    local tries=$((seconds * 20))
+    while ((tries-- > 0)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.05
+    done
+    return 1
+}
+
+harness_free_display() {
+    local n
+    for n in $(seq 50 250); do
+        if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then echo "$n"; return; fi
+    done
+    return 1
+}
+
+harness_start() {
+    local size=${1:-1920x1080}
+    local display
+    display=$(harness_free_display) || harness_fail "no free X display"
+    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp +extension RANDR >/dev/null 2>&1 &
+    HARNESS_PIDS+=($!)
+    export DISPLAY=":$display"
+    harness_wait 10 xdpyinfo || harness_fail "Xvfb did not start"
+    # Otherwise the first Qt program starts a session bus that outlives us.
+    export DBUS_SESSION_BUS_ADDRESS=${HARNESS_DBUS:-disabled:}
+    export NO_AT_BRIDGE=1
+    case "${PAUZIO_WM:-openbox}" in
+    openbox) openbox --sm-disable >/dev/null 2>&1 & HARNESS_PIDS+=($!) ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & HARNESS_PIDS+=($!) ;;
+    *) harness_fail "unknown window manager ${PAUZIO_WM}" ;;
+    esac
+    harness_wait 10 harness_wm_running || harness_fail "window manager did not start"
+    if [[ "${PAUZIO_TRAY:-trayer}" == trayer ]]; then harness_start_tray; fi
+    trap harness_stop EXIT
+}
+
+harness_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+
+harness_tray_running() { xprop -root | grep -q "^_NET_SYSTEM_TRAY" || xwininfo -root -tree | grep -qi trayer; }
+
+harness_start_tray() {
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
+        --transparent false --tint 0x404040 >/dev/null 2>&1 &
+    HARNESS_TRAY_PID=$!
+    HARNESS_PIDS+=($HARNESS_TRAY_PID)
+    harness_wait 10 harness_tray_owned || harness_fail "trayer did not start"
+}
+
+# The XEmbed tray selection of screen 0 has an owner.
+harness_tray_owned() {
+    python3 - <<'PY' 2>/dev/null || xdotool search --classname trayer >/dev/null
+import subprocess, sys
+sys.exit(0 if subprocess.run(["xdotool", "search", "--classname", "trayer"], capture_output=True).stdout.strip() else 1)
+PY
+}
+
+harness_stop() {
+    local pid
+    for pid in "${HARNESS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${HARNESS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    HARNESS_PIDS=()
+}
+
+# Starts the program in the background; its pid is in APP_PID.
+harness_run_app() {
+    "$@" >"${HARNESS_APP_LOG:-/dev/null}" 2>&1 &
+    APP_PID=$!
+}
+
+# The X window id of a mapped window with this exact title.
+harness_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+
+# Prints "x y width height" of a window, frame excluded, from xwininfo.
+harness_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+harness_shot() {
+    local name=$1
+    local dir=${PAUZIO_SHOTS:-${TMPDIR:-/tmp}}
+    mkdir -p "$dir"
+    import -window root "$dir/$name.png"
+    echo "$dir/$name.png"
+}
+
+# Waits for the app to end and checks its exit code.
+harness_expect_exit() {
+    local expected=$1 seconds=${2:-10} code
+    harness_wait "$seconds" bash -c "! kill -0 $APP_PID" || harness_fail "the program did not end"
+    wait "$APP_PID"; code=$?
+    [[ $code == "$expected" ]] || harness_fail "exit code $code, expected $expected"
+}
+
+harness_has_window() { [[ -n "$(harness_window "$1")" ]]; }
