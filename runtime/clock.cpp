@@ -81,6 +81,7 @@ public:
         return true;
     }
 
+    void clear() { m_entries.clear(); }
     sim::Millis now() const { return m_now; }
     int armed = 0;
 
@@ -156,6 +157,11 @@ private:
 };
 
 }  // namespace
+
+void clearSimulatedSchedule() {
+    if (g_schedule)
+        g_schedule->clear();
+}
 
 std::unique_ptr<Clock> makeQtClock() { return std::make_unique<QtClock>(); }
 

@@ -30,4 +30,7 @@ std::unique_ptr<Clock> makeQtClock();
 // The simulated clock; onStarved is called when nothing is left to run.
 std::unique_ptr<Clock> makeSimulatedClock(std::function<void()> onStarved);
 
+// Drops every pending entry of the simulated clock (tests starting afresh).
+void clearSimulatedSchedule();
+
 }  // namespace rt::detail

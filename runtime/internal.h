@@ -12,7 +12,10 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,7 @@ struct LoadedWindow {
     bool eventsOn = false;    // off while the units are being created
     bool destroying = false;  // a destroy request is pending
     bool wantVisible = false;
+    bool applyingGeometry = false;  // the runtime itself is moving the window
 
     // The rectangle last reported through the position and size events,
     // outer (frame included), and whether it was minimised then.
@@ -61,6 +65,9 @@ public:
     bool eventsEnabled = true;
     bool loopEntered = false;
     bool quitPending = false;
+    std::function<void(WindowId, bool)> windowObserver;
+    std::function<int(int)> intervalOverride;
+    std::optional<std::span<const unsigned char>> pictureOverride;
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded

@@ -4,6 +4,7 @@
 #include "ico.h"
 #include "internal.h"
 #include "simulated_time.h"
+#include "test_seams.h"
 #include "window_host.h"
 
 #include <QApplication>
@@ -89,6 +90,8 @@ void Runtime::finishDestroy(WindowId id) {
     std::unique_ptr<LoadedWindow> gone = std::move(windows[id]);
     windows.erase(id);
     delete gone->host.data();
+    if (windowObserver)
+        windowObserver(id, false);
     if (loopEntered && windows.empty())
         requestQuit();
     clock->wake();
@@ -102,7 +105,7 @@ Rect Runtime::liveOuter(const LoadedWindow& w) const {
 
 void Runtime::syncGeometry(WindowId id) {
     LoadedWindow* w = find(id);
-    if (!w || !w->host || !w->eventsOn)
+    if (!w || !w->host || !w->eventsOn || w->applyingGeometry)
         return;
     WindowHost* host = w->host;
     if (host->isVisible() && !host->isMinimized()) {
@@ -116,9 +119,11 @@ void Runtime::syncGeometry(WindowId id) {
             const Rect r = w->reported;
             const QRect client(r.left + frame.left(), r.top + frame.top(), r.width - frame.left() - frame.right(),
                                r.height - frame.top() - frame.bottom());
+            w->applyingGeometry = true;
             if (w->form->window.border != Border::none)
                 host->setFixedSize(client.size());
             host->setGeometry(client);
+            w->applyingGeometry = false;
             return;
         }
     }
@@ -138,6 +143,8 @@ void Runtime::syncGeometry(WindowId id) {
 void setTimerInterval(Unit& unit, int interval) {
     // The same interval again changes nothing; another one restarts the
     // count; zero (or less) stops the timer.
+    if (Runtime::get().intervalOverride && interval > 0)
+        interval = Runtime::get().intervalOverride(interval);
     interval = interval > 0 ? interval : 0;
     if (interval == unit.interval)
         return;
@@ -242,6 +249,8 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     detail::LoadedWindow* live = runtime.find(id);
     if (!live)
         return true;
+    if (runtime.windowObserver)
+        runtime.windowObserver(id, true);
 
     if (live->form->window.visible && !live->destroying) {
         live->wantVisible = true;
@@ -291,15 +300,17 @@ void move(UnitRef ref, int left, int top, std::optional<int> width, std::optiona
     const Rect target{left, top, width.value_or(before.width), height.value_or(before.height)};
     if (target == before && runtime.liveOuter(w) == target)
         return;
+    // Report the new rectangle first: the events run before move returns,
+    // and the window system's notice of the same change raises nothing.
+    w.reported = target;
     const QMargins& m = w.frame;
     const QRect client(target.left + m.left(), target.top + m.top(), target.width - m.left() - m.right(),
                        target.height - m.top() - m.bottom());
+    w.applyingGeometry = true;
     if (w.form->window.border != Border::none)
         w.host->setFixedSize(client.size());
     w.host->setGeometry(client);
-    // Report the new rectangle now: the events run before move returns, and
-    // the window system's later notice of the same change raises nothing.
-    w.reported = target;
+    w.applyingGeometry = false;
     if (target.left != before.left || target.top != before.top)
         runtime.raise(ref.window, kWindowUnit, event::positionChanged);
     if ((target.width != before.width || target.height != before.height) && runtime.find(ref.window))
@@ -332,6 +343,36 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
 }
 
 }  // namespace rt
+
+namespace rt::testing {
+
+void setWindowObserver(std::function<void(WindowId, bool)> observer) {
+    detail::Runtime::get().windowObserver = std::move(observer);
+}
+
+void setIntervalOverride(std::function<int(int)> rewrite) {
+    detail::Runtime::get().intervalOverride = std::move(rewrite);
+}
+
+void overridePicture(std::optional<std::span<const unsigned char>> picture) {
+    detail::Runtime::get().pictureOverride = picture;
+}
+
+void reset() {
+    auto& runtime = detail::Runtime::get();
+    QCoreApplication::sendPostedEvents();
+    for (auto& [id, w] : runtime.windows) {
+        detail::removeTray(*w);
+        delete w->host.data();
+    }
+    runtime.windows.clear();
+    detail::clearSimulatedSchedule();
+    runtime.quitPending = false;
+    runtime.loopEntered = false;
+    runtime.eventsEnabled = true;
+}
+
+}  // namespace rt::testing
 
 namespace rt::sim {
 

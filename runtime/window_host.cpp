@@ -87,8 +87,10 @@ QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
     return edit;
 }
 
-QWidget* makeButton(WindowHost* host, const UnitDescription& d) {
+QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
     auto* button = new QPushButton(fromCrLf(d.settings.text), host);
+    const WindowId window = host->id();
+    QObject::connect(button, &QPushButton::clicked, [window, unit] { Runtime::get().raise(window, unit, event::click); });
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(d.settings.tabStop ? Qt::StrongFocus : Qt::NoFocus);
@@ -228,8 +230,9 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
     auto* host = new WindowHost(form.id, s);
     w->host = host;
     host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
-    if (!s.picture.empty())
-        host->setPicture(decodeJpeg(s.picture));
+    const auto picture = Runtime::get().pictureOverride.value_or(s.picture);
+    if (!picture.empty())
+        host->setPicture(decodeJpeg(picture));
 
     // Hidden, at the design size (outer: no frame is known yet).
     Rect r = s.design;
@@ -251,7 +254,7 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
         QWidget* widget = nullptr;
         switch (d.kind) {
         case UnitKind::editBox: widget = makeEditBox(host, d); break;
-        case UnitKind::button: widget = makeButton(host, d); break;
+        case UnitKind::button: widget = makeButton(host, d, static_cast<UnitId>(i + 1)); break;
         case UnitKind::label: widget = new LabelWidget(host, d.settings); break;
         case UnitKind::timer: break;
         }

@@ -1,0 +1,24 @@
+// The unmodified program with a quick hour, for end-to-end tests: every
+// interval of an hour becomes PAUZIO_E2E_HOUR_MS milliseconds (default
+// 3000). With --broken-picture the rest window gets an undecodable picture.
+#include "runtime.h"
+#include "start_up.h"
+#include "test_seams.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+const unsigned char kBrokenPicture[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01};
+}
+
+int main(int argc, char** argv) {
+    int hour = 3000;
+    if (const char* value = std::getenv("PAUZIO_E2E_HOUR_MS"))
+        hour = std::atoi(value);
+    rt::testing::setIntervalOverride([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--broken-picture") == 0)
+            rt::testing::overridePicture(std::span<const unsigned char>(kBrokenPicture));
+    return rt::runProgram(argc, argv, &app::startUp);
+}
