@@ -16,9 +16,13 @@ void overrideTrayAvailable(std::optional<bool> available);
 // The tray icons that exist, across all windows.
 int trayIconCount();
 
-// Delivers a tray activation as Qt would: 1 single click, 2 double-click,
-// 3 context menu.
-void activateTray(WindowId window, int qtReason);
+// Raises the window's tray notification with this code, as a click on its
+// icon would.
+void notifyTray(WindowId window, int code);
+
+// The notification code for a Qt activation reason (QSystemTrayIcon's
+// numbering) on an XEmbed tray or a StatusNotifierItem host; 0 for none.
+int trayNotificationCode(int qtReason, bool xembed);
 
 // Replaces the error box; the process still ends with 255 afterwards.
 void setFatalErrorPresenter(std::function<void(std::string_view)> presenter);

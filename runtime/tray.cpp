@@ -36,13 +36,13 @@ bool trayIsXEmbed() {
     return false;
 }
 
-int notificationCode(QSystemTrayIcon::ActivationReason reason) {
+int notificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         // A StatusNotifierItem host never reports a double-click, only one
         // "activate": taken as a double-click, or the window could never
         // come back there.
-        return trayIsXEmbed() ? tray::click : tray::doubleClick;
+        return xembed ? tray::click : tray::doubleClick;
     case QSystemTrayIcon::DoubleClick: return tray::doubleClick;
     case QSystemTrayIcon::Context: return tray::rightClick;
     default: return 0;
@@ -81,7 +81,7 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
     if (!w.tray) {
         w.tray = std::make_unique<QSystemTrayIcon>();
         QObject::connect(w.tray.get(), &QSystemTrayIcon::activated, [id](QSystemTrayIcon::ActivationReason reason) {
-            if (const int code = notificationCode(reason))
+            if (const int code = notificationCode(reason, trayIsXEmbed()))
                 Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
         });
     }
@@ -107,10 +107,10 @@ int trayIconCount() {
     return count;
 }
 
-void activateTray(WindowId window, int qtReason) {
-    detail::LoadedWindow* w = Runtime::get().find(window);
-    if (w && w->tray)
-        emit w->tray->activated(static_cast<QSystemTrayIcon::ActivationReason>(qtReason));
+void notifyTray(WindowId window, int code) { Runtime::get().raise(window, kWindowUnit, event::trayNotification, code); }
+
+int trayNotificationCode(int qtReason, bool xembed) {
+    return notificationCode(static_cast<QSystemTrayIcon::ActivationReason>(qtReason), xembed);
 }
 
 }  // namespace testing
