@@ -115,3 +115,58 @@ harness_expect_exit() {
 }
 
 harness_has_window() { [[ -n "$(harness_window "$1")" ]]; }
+
+# --- Tray, stacking and pixel helpers ---
+
+# The trayer panel: the mapped window that holds the embedded icons.
+harness_tray_panel() { xdotool search --name '^panel$' 2>/dev/null | head -1; }
+
+# Lists the icons embedded in the tray panel, one "id x y w h" a line
+# (absolute position): the panel's direct children that are icon-sized.
+harness_tray_icons() {
+    local panel
+    panel=$(harness_tray_panel)
+    [[ -n "$panel" ]] || return 0
+    xwininfo -id "$panel" -children | awk '
+        /^ +0x[0-9a-f]+ / {
+            id = $1
+            for (i = 2; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[-+]/) { geo = $i; abs = $(i + 1) }
+            split(geo, s, /[x+-]/); w = s[1]; h = s[2]
+            n = split(abs, a, /[+]/)
+            if (w >= 12 && w <= 48 && h >= 12 && h <= 48) print id, a[2], a[3], w, h
+        }'
+}
+
+harness_tray_icon_count() { harness_tray_icons | wc -l; }
+
+# Map state of a window: IsViewable, IsUnMapped or IsUnviewable.
+harness_map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/{print $3}'; }
+
+harness_is_viewable() { [[ "$(harness_map_state "$1")" == IsViewable ]]; }
+
+harness_net_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
+
+# Whether the window manager lists this window (wmctrl -l).
+harness_listed() {
+    local id
+    for id in $(wmctrl -l | awk '{print $1}'); do ((id == $1)) && return 0; done
+    return 1
+}
+
+harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]]; }
+
+# Clicks at a point in a window's client area (left button by default).
+harness_click_client() {
+    local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h
+    read -r x y w h <<<"$(harness_geometry "$window")"
+    xdotool mousemove "$((x + cx))" "$((y + cy))" click "$button"
+}
+
+# A Python 3 with PIL, to read screenshots' pixels.
+harness_python() {
+    local py
+    for py in python3 /usr/bin/python3; do
+        if "$py" -c 'import PIL' 2>/dev/null; then "$py" "$@"; return; fi
+    done
+    harness_fail "no python3 with PIL (python3-pil)"
+}

@@ -1,0 +1,90 @@
+# Minimising the main window, with and without a tray.
+#   tray_e2e.sh trayer: the window is hidden (unmapped, not in the window
+#     list) and one icon is embedded in trayer; a single click or a right
+#     click on it changes nothing, a double-click brings the window back
+#     normal and active; minimising again still gives one icon; Escape ends
+#     the program with 0 and the icon goes away.
+#   tray_e2e.sh none: no tray at all, so minimising leaves the window iconic
+#     in the window list, and the window manager can restore it.
+set -uo pipefail
+source "$(dirname "$0")/harness.sh"
+
+mode=${1:-trayer}
+export PAUZIO_TRAY=$mode
+harness_start 1920x1080
+harness_run_app "$PAUZIO"
+harness_wait 10 harness_has_window PauzioV0.1 || harness_fail "no window titled PauzioV0.1"
+window=$(harness_window PauzioV0.1)
+harness_wait 5 harness_active_is "$window" || xdotool windowactivate --sync "$window"
+
+hidden_in_tray() { ! harness_is_viewable "$window" && ! harness_listed "$window" && (($(harness_tray_icon_count) == 1)); }
+restored() {
+    harness_is_viewable "$window" && ! harness_net_wm_state "$window" | grep -q _NET_WM_STATE_HIDDEN &&
+        harness_active_is "$window"
+}
+iconic() {
+    harness_net_wm_state "$window" | grep -q _NET_WM_STATE_HIDDEN && harness_listed "$window" &&
+        xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'
+}
+
+# The caption turns to "停止" on a click on the button: kept as a screenshot.
+before=$(harness_shot tray_main_before_click)
+harness_click_client "$window" 100 24
+sleep 0.5
+after=$(harness_shot tray_main_after_click)
+read -r x y w h <<<"$(harness_geometry "$window")"
+harness_python - "$before" "$after" "$x" "$y" <<'PY' || harness_fail "the button did not change after a click"
+import sys
+from PIL import Image, ImageChops
+a, b = (Image.open(p).convert("RGB") for p in sys.argv[1:3])
+x, y = int(sys.argv[3]), int(sys.argv[4])
+box = (x + 64, y + 8, x + 136, y + 40)
+sys.exit(0 if ImageChops.difference(a.crop(box), b.crop(box)).getbbox() else 1)
+PY
+
+case "$mode" in
+trayer)
+    (($(harness_tray_icon_count) == 0)) || harness_fail "a tray icon before minimising"
+    xdotool windowminimize "$window"
+    harness_wait 5 hidden_in_tray || harness_fail "minimised: map state $(harness_map_state "$window"), $(harness_tray_icon_count) tray icons"
+    harness_shot tray_icon >/dev/null
+    read -r icon ix iy iw ih <<<"$(harness_tray_icons)"
+    harness_log "tray icon $icon ${iw}x${ih} at $ix,$iy"
+    cx=$((ix + iw / 2)) cy=$((iy + ih / 2))
+
+    # A single click and a right click leave the window hidden, and open nothing.
+    for button in 1 3; do
+        xdotool mousemove "$cx" "$cy" click "$button"
+        sleep 1
+        hidden_in_tray || harness_fail "a click with button $button on the icon changed the window"
+        [[ $button == 3 ]] && xdotool key Escape
+        harness_has_window PauzioV0.1 && harness_fail "the window came back after button $button"
+    done
+    kill -0 "$APP_PID" || harness_fail "the program ended after clicks on the icon"
+
+    xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 80 1
+    harness_wait 5 restored || harness_fail "double-click: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window"), active $(xdotool getactivewindow)"
+    harness_shot tray_restored >/dev/null
+
+    xdotool windowminimize "$window"
+    harness_wait 5 hidden_in_tray || harness_fail "second minimise: map state $(harness_map_state "$window"), $(harness_tray_icon_count) tray icons"
+    xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 80 1
+    harness_wait 5 restored || harness_fail "second double-click did not restore the window"
+    ;;
+none)
+    xdotool windowminimize "$window"
+    harness_wait 5 iconic || harness_fail "minimised without a tray: $(harness_net_wm_state "$window"), $(xprop -id "$window" WM_STATE | tr '\n' ' ')"
+    sleep 0.5
+    iconic || harness_fail "the window did not stay minimised"
+    wmctrl -i -a "$window"
+    harness_wait 5 restored || harness_fail "wmctrl could not restore the window: $(harness_net_wm_state "$window")"
+    ;;
+*) harness_fail "unknown mode $mode" ;;
+esac
+
+xdotool windowactivate --sync "$window"
+xdotool key Escape
+harness_expect_exit 0 10
+harness_wait 5 bash -c '(($(source "$0"; harness_tray_icon_count) == 0))' "$(dirname "$0")/harness.sh" ||
+    harness_fail "the tray icon stayed after the program ended"
+echo "tray_e2e $mode: passed"

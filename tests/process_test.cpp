@@ -1,0 +1,74 @@
+// Whole processes: the exit code, the exit routine called once (never after
+// a fatal error), and the shipped program without a display.
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out, err;
+};
+
+Outcome run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QProcessEnvironment offscreen() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+}  // namespace
+
+class ProcessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exitCodesAndTheExitRoutine_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("stdout");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("normal end") << "normal" << 0 << "tick\nexit routine 2\n" << "";
+        QTest::addRow("start window missing") << "no-start-window" << 255 << "" << "载入启动窗口失败";
+        QTest::addRow("unit of a window not loaded") << "unloaded-unit" << 255 << "" << "错误";
+        QTest::addRow("unit that does not exist") << "missing-unit" << 255 << "" << "错误";
+        QTest::addRow("zero divisor") << "divide-by-zero" << 255 << "" << "除数为零";
+    }
+
+    void exitCodesAndTheExitRoutine() {
+        QFETCH(QString, scenario);
+        QFETCH(int, code);
+        QFETCH(QString, stdout);
+        QFETCH(QString, message);
+        const Outcome outcome = run(PROBE_PATH, {scenario}, offscreen());
+        QCOMPARE(outcome.code, code);
+        QCOMPARE(outcome.out, stdout);
+        QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+    }
+
+    void withoutADisplayOneLineAnd255() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        const Outcome outcome = run(PAUZIO_PATH, {}, env);
+        QCOMPARE(outcome.code, 255);
+        const QStringList lines = outcome.err.trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("display"), qPrintable(lines[0]));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProcessTest)
+#include "process_test.moc"
