@@ -85,6 +85,7 @@ public:
 };
 
 void setTimerInterval(Unit& unit, int interval);
+void watchPrimaryScreen();
 
 // Building the Qt side of a window (window_host.cpp).
 std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form);

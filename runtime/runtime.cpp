@@ -155,6 +155,29 @@ void setTimerInterval(Unit& unit, int interval) {
         unit.timer->disarm();
 }
 
+void watchPrimaryScreen() {
+    // When the primary screen changes size (a new resolution, a monitor
+    // swapped), every window hears that its place moved, as from a move by
+    // the window manager: a window that covers the screen covers the new one.
+    auto tellEveryWindow = [] {
+        auto& runtime = Runtime::get();
+        std::vector<WindowId> ids;
+        for (auto& [id, w] : runtime.windows)
+            ids.push_back(id);
+        for (WindowId id : ids)
+            runtime.raise(id, kWindowUnit, event::positionChanged);
+    };
+    auto follow = [tellEveryWindow](QScreen* screen) {
+        if (screen)
+            QObject::connect(screen, &QScreen::geometryChanged, qApp, tellEveryWindow);
+    };
+    follow(QGuiApplication::primaryScreen());
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp, [follow, tellEveryWindow](QScreen* screen) {
+        follow(screen);
+        tellEveryWindow();
+    });
+}
+
 namespace {
 
 void disableOthers(LoadedWindow& modal) {
@@ -189,6 +212,8 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
     runtime.windowIcon = icon;
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
+    if (!runtime.initialised)
+        detail::watchPrimaryScreen();
     runtime.initialised = true;
 }
 

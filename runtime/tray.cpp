@@ -19,10 +19,15 @@ std::optional<bool> g_trayOverride;
 bool trayAvailable() { return g_trayOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }
 
 QIcon iconFromIco(std::span<const unsigned char> bytes) {
-    // The tray shows the images with alpha, not the 8-bit ones.
+    // The tray shows the small image with alpha, never an 8-bit one; the
+    // large one only where the icon has no small image.
+    const auto images = detail::readIco(bytes);
     QIcon icon;
-    for (const auto& entry : detail::readIco(bytes))
-        if (entry.bitCount == 32)
+    for (const auto& entry : images)
+        if (entry.bitCount == 32 && entry.image.width() == 16)
+            icon.addPixmap(QPixmap::fromImage(entry.image));
+    for (const auto& entry : images)
+        if (icon.isNull() && entry.bitCount == 32)
             icon.addPixmap(QPixmap::fromImage(entry.image));
     return icon;
 }

@@ -85,6 +85,6 @@ esac
 xdotool windowactivate --sync "$window"
 xdotool key Escape
 harness_expect_exit 0 10
-harness_wait 5 bash -c '(($(source "$0"; harness_tray_icon_count) == 0))' "$(dirname "$0")/harness.sh" ||
-    harness_fail "the tray icon stayed after the program ended"
+no_icon() { (($(harness_tray_icon_count) == 0)); }
+harness_wait 5 no_icon || harness_fail "the tray icon stayed after the program ended"
 echo "tray_e2e $mode: passed"
