@@ -170,3 +170,36 @@ harness_python() {
     done
     harness_fail "no python3 with PIL (python3-pil)"
 }
+
+harness_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# The program's mapped windows other than the one given, larger than a tray
+# icon: the rest window while it is up.
+harness_other_window() {
+    local main=$1 id x y w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        ((id == main)) && continue
+        read -r x y w h <<<"$(harness_geometry "$id")"
+        if ((w > 64 && h > 64)); then echo "$id"; return 0; fi
+    done
+    return 1
+}
+
+# The windows managed by the window manager, bottom first, as decimal ids.
+harness_stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do echo $((id)); done
+}
+
+# Whether window $1 is stacked above window $2.
+harness_above() {
+    local order
+    order=$(harness_stacking | tr '\n' ' ')
+    local upper=$(($1)) lower=$(($2)) i=0 iu=-1 il=-1 id
+    for id in $order; do
+        ((id == upper)) && iu=$i
+        ((id == lower)) && il=$i
+        ((i++))
+    done
+    ((iu >= 0 && il >= 0 && iu > il))
+}

@@ -32,16 +32,9 @@ before=$(harness_shot tray_main_before_click)
 harness_click_client "$window" 100 24
 sleep 0.5
 after=$(harness_shot tray_main_after_click)
-read -r x y w h <<<"$(harness_geometry "$window")"
-harness_python - "$before" "$after" "$x" "$y" <<'PY' || harness_fail "the button did not change after a click"
-import sys
-from PIL import Image, ImageChops
-a, b = (Image.open(p).convert("RGB") for p in sys.argv[1:3])
-x, y = int(sys.argv[3]), int(sys.argv[4])
-box = (x + 64, y + 8, x + 136, y + 40)
-sys.exit(0 if ImageChops.difference(a.crop(box), b.crop(box)).getbbox() else 1)
-PY
-
+read -r x y _ _ <<<"$(harness_geometry "$window")"
+harness_python "$(dirname "$0")/shot_check.py" text-differ "$before" "$after" $((x + 64)) $((y + 8)) 72 32 ||
+    harness_fail "the button's caption did not change after a click"
 case "$mode" in
 trayer)
     (($(harness_tray_icon_count) == 0)) || harness_fail "a tray icon before minimising"

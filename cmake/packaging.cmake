@@ -1,0 +1,67 @@
+# Desktop integration (menu entry, theme icons, AppStream metadata) and the
+# Debian package built by CPack. Included from the top-level CMakeLists.txt
+# after every target exists; the executable's own install rule is in app/.
+
+if(UNIX AND NOT APPLE)
+    set(_pauzio_assets "${PROJECT_SOURCE_DIR}/assets")
+    set(PAUZIO_APP_ID "io.github.pauzio.Pauzio")
+
+    install(FILES "${_pauzio_assets}/${PAUZIO_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${_pauzio_assets}/${PAUZIO_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+    # Fixed-size theme icons plus the SVG; the desktop entry names them by
+    # the theme name "pauzio" (Icon=pauzio).
+    foreach(size 16 32 48 64 128 256)
+        install(FILES "${_pauzio_assets}/icons/hicolor/${size}x${size}/apps/pauzio.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+    endforeach()
+    install(FILES "${_pauzio_assets}/icons/hicolor/scalable/apps/pauzio.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+    # qt_standard_project_setup() gives executables an install RPATH of
+    # $ORIGIN:$ORIGIN/../lib for bundled libraries. Pauzio links only system
+    # libraries, and a Debian package must not carry an RPATH.
+    set_target_properties(pauzio PROPERTIES INSTALL_RPATH "")
+endif()
+
+# CPack: `cmake --build build --target package` or `cd build && cpack -G DEB`.
+set(CPACK_PACKAGE_NAME "pauzio")
+set(CPACK_PACKAGE_VENDOR "Pauzio developers")
+set(CPACK_PACKAGE_CONTACT "Pauzio developers <https://github.com/pauzio/pauzio>")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/pauzio/pauzio")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hourly break reminder with a full-screen stretching chart")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Pauzio reminds people who sit at a desk all day to take a break. Once an
+hour it covers the screen for five minutes with a chart of sixteen simple
+office stretches and a countdown; Escape ends the break early. Minimised,
+it waits in the system tray.")
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+# Ship the program without its debugging symbols, and with directories 0755
+# whatever the umask of the machine that builds the package.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")   # pauzio_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
+# dpkg-shlibdeps turns the libraries the executable links into Debian
+# package names (libqt6widgets6, libjpeg62-turbo, libxcb1, libc6, ...).
+# What it cannot see is added here: the Song-style CJK face the rest window
+# asks for by name. Qt's xcb platform plugin ships inside libqt6gui6 on
+# Debian 12, which shlibdeps already lists.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+
+set(CPACK_SOURCE_GENERATOR "TXZ")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/_CPack_Packages/" "\\\\.res$")
+
+include(CPack)
