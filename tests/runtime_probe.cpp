@@ -16,6 +16,10 @@ volatile int g_zero = 0;
 void firstExitRoutine() { std::puts("exit routine 1"); }
 void secondExitRoutine() { std::puts("exit routine 2"); }
 
+// The zero divisor must reach the runtime's handler, even in a build whose
+// sanitizer would stop at it first.
+__attribute__((no_sanitize_undefined)) int divide(int a, int b) { return a / b; }
+
 void onCreated() {
     const std::string scenario = g_scenario;
     if (scenario == "unloaded-unit")
@@ -23,7 +27,7 @@ void onCreated() {
     else if (scenario == "missing-unit")
         rt::readInt({kWindow, 7}, rt::prop::left);
     else if (scenario == "divide-by-zero")
-        std::printf("%d\n", 300 / g_zero);
+        std::printf("%d\n", divide(300, g_zero));
 }
 
 void onTick() {

@@ -43,6 +43,13 @@ test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build -DPAUZIO_WERROR=ON
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" ${PAUZIO_CTEST_ARGS:-}
+    # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+    # leak checking on.
+    sanitized=${build}-sanitize
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAUZIO_WERROR=ON -DPAUZIO_SANITIZE=ON
+    cmake --build "$sanitized" --parallel
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir "$sanitized" -L unit --output-on-failure --parallel "$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -1,0 +1,58 @@
+# A StatusNotifierItem tray instead of XEmbed: a private session bus with
+# a test watcher (fixtures/sni_watcher.py) and no trayer. Minimising hides
+# the window and registers an item with the watcher; the item's Activate
+# (what a panel calls on a click) brings the window back mapped and normal.
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/harness.sh"
+source "$here/fixtures/faults_lib.sh"
+
+py=/usr/bin/python3
+"$py" -c 'import dbus, gi' 2>/dev/null || harness_fail "$py lacks python3-dbus or python3-gi"
+work=$(mktemp -d)
+read -r -d '' bus_out < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+bus_address=$(sed -n 1p <<<"$bus_out")
+bus_pid=$(sed -n 2p <<<"$bus_out")
+[[ -n "$bus_address" && -n "$bus_pid" ]] || harness_fail "no session bus: $bus_out"
+cleanup() { harness_stop; kill "$bus_pid" 2>/dev/null; rm -rf "$work"; }
+export DBUS_SESSION_BUS_ADDRESS=$bus_address HARNESS_DBUS=$bus_address
+export PAUZIO_TRAY=none
+trap cleanup EXIT
+harness_start 1920x1080
+trap cleanup EXIT
+
+items=$work/items
+: >"$items"
+"$py" "$here/fixtures/sni_watcher.py" "$items" >"$work/watcher.log" 2>&1 &
+HARNESS_PIDS+=($!)
+watcher_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'; }
+harness_wait 10 watcher_up || harness_fail "the watcher did not start: $(cat "$work/watcher.log")"
+
+harness_run_app "$PAUZIO"
+window=$(faults_main_window) || exit 1
+xdotool windowminimize "$window"
+item_registered() { [[ -s "$items" ]]; }
+harness_wait 5 item_registered || harness_fail "minimised: no item registered with the watcher"
+harness_wait 5 faults_hidden "$window" ||
+    harness_fail "minimised with a StatusNotifier tray: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window")"
+read -r service path <<<"$(head -1 "$items")"
+harness_log "item $service $path"
+
+# The item answers on the bus and carries a tooltip.
+dbus-send --session --print-reply --dest="$service" "$path" org.freedesktop.DBus.Properties.Get \
+    string:org.kde.StatusNotifierItem string:ToolTip >"$work/tooltip" 2>&1 ||
+    harness_fail "the item has no ToolTip: $(cat "$work/tooltip")"
+grep -q 'PauzioV0.1' "$work/tooltip" || harness_fail "the item's tooltip lacks the title: $(cat "$work/tooltip")"
+
+dbus-send --session --type=method_call --dest="$service" "$path" org.kde.StatusNotifierItem.Activate int32:0 int32:0 ||
+    harness_fail "Activate could not be called"
+normal() { harness_is_viewable "$window" && ! harness_net_wm_state "$window" | grep -q _NET_WM_STATE_HIDDEN &&
+    xprop -id "$window" WM_STATE | grep -q 'window state: Normal'; }
+harness_wait 5 normal ||
+    harness_fail "Activate: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window"), $(xprop -id "$window" WM_STATE | tr '\n' ' ')"
+harness_shot faults_status_notifier_restored >/dev/null
+
+wmctrl -i -c "$window"
+harness_expect_exit 0 10
+echo "faults_status_notifier: passed"
