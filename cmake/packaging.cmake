@@ -19,6 +19,8 @@ if(UNIX AND NOT APPLE)
     endforeach()
     install(FILES "${_pauzio_assets}/icons/hicolor/scalable/apps/pauzio.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" RENAME copyright
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/pauzio")
 
     # qt_standard_project_setup() gives executables an install RPATH of
     # $ORIGIN:$ORIGIN/../lib for bundled libraries. Pauzio links only system

@@ -44,10 +44,5 @@ state=$(harness_net_wm_state "$rest")
 [[ "$state" == *_NET_WM_STATE_ABOVE* && "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
     harness_fail "the rest window lost its state: $state"
 
-xdotool windowactivate --sync "$rest"
-xdotool key Escape
-harness_wait 3 bash -c "! xwininfo -id $rest | grep -q IsViewable" || harness_fail "Escape did not close the rest window"
-# Right away, before the next "hour": the main window takes input again.
-wmctrl -i -c "$main"
-harness_expect_exit 0 10
+faults_end_with_breaks "$main" "$rest"
 echo "faults_wm_moves_rest $size: passed"

@@ -26,6 +26,7 @@ expected=(
     share/icons/hicolor/128x128/apps/pauzio.png
     share/icons/hicolor/256x256/apps/pauzio.png
     share/icons/hicolor/scalable/apps/pauzio.svg
+    share/doc/pauzio/copyright
 )
 # Nothing more (no test programs, static libraries or headers), nothing less.
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
