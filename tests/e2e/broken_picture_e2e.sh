@@ -12,6 +12,7 @@ main=$(harness_window PauzioV0.1)
 harness_wait 5 harness_active_is "$main" || xdotool windowactivate --sync "$main"
 harness_click_client "$main" 100 24
 harness_wait 10 harness_other_window "$main" || harness_fail "no rest window with a broken picture"
+appeared=$(harness_now_ms)
 rest=$(harness_other_window "$main")
 geometry=$(harness_geometry "$rest")
 [[ "$geometry" == "0 0 1920 1080" ]] || harness_fail "rest window at $geometry, expected 0 0 1920 1080"
@@ -21,6 +22,8 @@ shot=$(harness_shot broken_picture_rest)
 harness_python "$here/shot_check.py" broken "$shot" || harness_fail "the rest window does not look right: $shot"
 kill -0 "$APP_PID" || harness_fail "the program ended"
 
+# The hourly timer goes on: close early in an hour, then the main window.
+harness_sleep_to_phase "$appeared" "$PAUZIO_E2E_HOUR_MS" 100
 xdotool windowactivate --sync "$rest"
 xdotool key Escape
 harness_wait 2 bash -c "! xwininfo -id $rest | grep -q IsViewable" || harness_fail "Escape did not close the rest window"

@@ -10,12 +10,8 @@ source "$here/fixtures/faults_lib.sh"
 py=/usr/bin/python3
 "$py" -c 'import dbus, gi' 2>/dev/null || harness_fail "$py lacks python3-dbus or python3-gi"
 work=$(mktemp -d)
-read -r -d '' bus_out < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-bus_address=$(sed -n 1p <<<"$bus_out")
-bus_pid=$(sed -n 2p <<<"$bus_out")
-[[ -n "$bus_address" && -n "$bus_pid" ]] || harness_fail "no session bus: $bus_out"
-cleanup() { harness_stop; kill "$bus_pid" 2>/dev/null; rm -rf "$work"; }
-export DBUS_SESSION_BUS_ADDRESS=$bus_address HARNESS_DBUS=$bus_address
+faults_private_bus
+cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
 export PAUZIO_TRAY=none
 trap cleanup EXIT
 harness_start 1920x1080

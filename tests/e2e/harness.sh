@@ -38,12 +38,18 @@ harness_free_display() {
 
 harness_start() {
     local size=${1:-1920x1080}
-    local display
-    display=$(harness_free_display) || harness_fail "no free X display"
-    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp +extension RANDR >/dev/null 2>&1 &
+    local display displayfile
+    # Xvfb picks a free display itself and tells its number, so tests that
+    # run in parallel never share a server.
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp +extension RANDR ${HARNESS_XVFB_ARGS:-} \
+        3>"$displayfile" >/dev/null 2>&1 &
     HARNESS_PIDS+=($!)
+    harness_wait 10 test -s "$displayfile" || harness_fail "Xvfb did not start"
+    display=$(head -1 "$displayfile")
+    rm -f "$displayfile"
     export DISPLAY=":$display"
-    harness_wait 10 xdpyinfo || harness_fail "Xvfb did not start"
+    harness_wait 10 xdpyinfo || harness_fail "Xvfb did not answer"
     # Otherwise the first Qt program starts a session bus that outlives us.
     export DBUS_SESSION_BUS_ADDRESS=${HARNESS_DBUS:-disabled:}
     export NO_AT_BRIDGE=1
@@ -202,4 +208,15 @@ harness_above() {
         ((i++))
     done
     ((iu >= 0 && il >= 0 && iu > il))
+}
+
+# Sleeps until $3 ms past a multiple of $2 ms since the time $1 (ms), unless
+# it is already within 400 ms past one: lets a test act just after a
+# periodic timer fired, with most of a period before the next tick.
+harness_sleep_to_phase() {
+    local start=$1 period=$2 offset=$3 phase wait_ms
+    phase=$((($(harness_now_ms) - start) % period))
+    ((phase >= offset && phase <= offset + 400)) && return 0
+    wait_ms=$(((period - phase + offset) % period))
+    sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
 }

@@ -69,8 +69,7 @@ xdotool windowclose "$other" 2>/dev/null || true
 
 # Escape closes it. The hourly timer goes on, so close it early in an hour
 # to have time for the click that stops the timer.
-phase=$((($(harness_now_ms) - appeared) % hour))
-if ((phase > 400)); then sleep "$(printf '0.%03d' $(((hour - phase + 200) % 1000)))"; ((hour - phase + 200 >= 1000)) && sleep 1; fi
+harness_sleep_to_phase "$appeared" "$hour" 100
 xdotool windowactivate --sync "$rest"
 xdotool key Escape
 harness_wait 2 bash -c "! xwininfo -id $rest | grep -q IsViewable" || harness_fail "Escape did not close the rest window"

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Pauzio's benchmark: start-up time, memory, idle CPU and wake-ups, and the
+# rest window's paint time, each program alone on its own Xvfb + openbox +
+# trayer desktop. Prints one Markdown table and writes it to
+# bench/results/latest.md.
+#
+#   bench/run.sh [--peers] [--quick] [--idle SECONDS] [--peer-idle SECONDS]
+#                [--strace SECONDS] [--runs N]
+#
+#   --peers      also measure Workrave and Safe Eyes (installed with apt-get
+#                if missing) and print the ratios
+#   --quick      idle window of 60 s instead of 600 s
+#   --idle       idle window for CPU time and context switches (default 600)
+#   --peer-idle  idle window for the peers (default: the same as --idle)
+#   --strace     time strace counts system calls for, after the idle window
+#                (default 60)
+#   --runs       start-up runs, the first one discarded (default 6)
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+build=${PAUZIO_BUILD_DIR:-$root/build}
+python=/usr/bin/python3
+
+peers=0 idle=600 peer_idle= strace_s=60 runs=6
+while (($#)); do
+    case "$1" in
+    --peers) peers=1 ;;
+    --quick) idle=60 ;;
+    --idle) idle=$2; shift ;;
+    --peer-idle) peer_idle=$2; shift ;;
+    --strace) strace_s=$2; shift ;;
+    --runs) runs=$2; shift ;;
+    -h | --help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+peer_idle=${peer_idle:-$idle}
+
+need=(Xvfb openbox trayer xdotool xwininfo strace dbus-daemon)
+for tool in "${need[@]}"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (see bench/README.md for the packages)" >&2; exit 2; }
+done
+"$python" -c 'import Xlib.ext.damage, Xlib.ext.res, PIL.ImageGrab' 2>/dev/null ||
+    { echo "missing python3-xlib or python3-pil" >&2; exit 2; }
+
+if [[ ! -d "$build" ]]; then cmake -S "$root" -B "$build" -G Ninja >&2 || exit 1; fi
+cmake --build "$build" --target pauzio pauzio_e2e >&2 || exit 1
+export PAUZIO=$build/app/pauzio PAUZIO_E2E=$build/tests/e2e/pauzio_e2e
+[[ -x "$PAUZIO" && -x "$PAUZIO_E2E" ]] || { echo "no $PAUZIO or $PAUZIO_E2E" >&2; exit 1; }
+
+if ((peers)); then
+    if ! command -v workrave >/dev/null || ! command -v safeeyes >/dev/null; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y workrave safeeyes >&2 || exit 1
+    fi
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pauzio-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# One home for every program of this run: settings that a first start
+# creates are there for the counted runs.
+export BENCH_HOME=$work/home
+mkdir -p "$BENCH_HOME" "$work/json"
+
+# Runs one measurement on a desktop of its own (a new Xvfb, openbox, trayer),
+# which ends with it.
+session() {
+    local size=$1
+    shift
+    (
+        # shellcheck source=../tests/e2e/harness.sh
+        source "$root/tests/e2e/harness.sh"
+        PAUZIO_TRAY=trayer harness_start "$size"
+        "$python" "$here/measure.py" "$@"
+    )
+}
+
+step() { echo "[bench] === $* ===" >&2; }
+
+programs=(pauzio)
+((peers)) && programs+=(workrave safe-eyes)
+for name in "${programs[@]}"; do
+    window=$idle
+    [[ $name != pauzio ]] && window=$peer_idle
+    step "$name: start-up"
+    session 1920x1080 startup "$name" "$work/json/startup-$name.json" --runs "$runs" || exit 1
+    step "$name: memory and ${window} s idle"
+    extra=()
+    [[ $name == pauzio ]] && extra=(--breakdown)
+    session 1920x1080 idle "$name" "$work/json/idle-$name.json" --idle "$window" --strace "$strace_s" "${extra[@]}" ||
+        exit 1
+done
+for size in 1920x1080 3840x2160; do
+    step "pauzio: tick to painted rest window at $size"
+    session "$size" tick "$work/json/tick-$size.json" --size "$size" || exit 1
+    step "pauzio: CPU per countdown tick at $size"
+    session "$size" tickcpu "$work/json/tickcpu-$size.json" --size "$size" || exit 1
+done
+
+mkdir -p "$here/results"
+"$python" "$here/report.py" "$work/json" >"$work/latest.md" || exit 1
+cp "$work/latest.md" "$here/results/latest.md"
+mkdir -p "$here/results/raw"
+cp "$work"/json/*.json "$here/results/raw/"
+cat "$work/latest.md"
