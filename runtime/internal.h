@@ -85,6 +85,8 @@ public:
 };
 
 void setTimerInterval(Unit& unit, int interval);
+// Calls a handler; a zero divisor inside it becomes a fatal run-time error.
+void callGuarded(const Binding& binding, std::int32_t argument);
 void watchPrimaryScreen();
 
 // Building the Qt side of a window (window_host.cpp).

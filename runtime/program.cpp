@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <csetjmp>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,14 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// A zero divisor in a handler traps (SIGFPE). The handler jumps back to the
+// dispatch of the event that ran it, which reports the error with its box;
+// outside any handler the message goes to standard error only.
+sigjmp_buf* g_divideTrap = nullptr;
+
 void onDivideByZero(int) {
+    if (sigjmp_buf* trap = std::exchange(g_divideTrap, nullptr))
+        siglongjmp(*trap, 1);
     static const char text[] = "pauzio: 错误: 除数为零\n";
     (void)!write(STDERR_FILENO, text, sizeof text - 1);
     _exit(255);
@@ -61,6 +69,23 @@ bool canShowBox() {
 }
 
 }  // namespace
+
+namespace detail {
+
+void callGuarded(const Binding& binding, std::int32_t argument) {
+    sigjmp_buf trap;
+    sigjmp_buf* const outer = g_divideTrap;
+    if (sigsetjmp(trap, 1) != 0)
+        fatalError("除数为零");
+    g_divideTrap = &trap;
+    if (binding.plain)
+        binding.plain();
+    else if (binding.withArgument)
+        binding.withArgument(argument);
+    g_divideTrap = outer;
+}
+
+}  // namespace detail
 
 namespace testing {
 void setFatalErrorPresenter(std::function<void(std::string_view)> presenter) { g_presenter = std::move(presenter); }

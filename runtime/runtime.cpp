@@ -48,10 +48,7 @@ void Runtime::raise(WindowId id, UnitId unit, int event, std::int32_t argument) 
     for (const Binding& b : bindings) {
         if (b.event != event)
             continue;
-        if (b.plain)
-            b.plain();
-        else if (b.withArgument)
-            b.withArgument(argument);
+        callGuarded(b, argument);
         return;
     }
 }

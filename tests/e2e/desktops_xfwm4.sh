@@ -11,7 +11,7 @@ source "$here/fixtures/faults_lib.sh"
 
 export PAUZIO_WM=${1:-xfwm4} PAUZIO_TRAY=trayer PAUZIO_E2E_HOUR_MS=2000
 faults_private_bus
-trap faults_stop_bus EXIT
+trap 'harness_stop; faults_stop_bus' EXIT
 harness_start 1920x1080
 trap 'harness_stop; faults_stop_bus' EXIT
 harness_run_app "$PAUZIO_E2E"

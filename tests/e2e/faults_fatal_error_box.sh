@@ -10,6 +10,7 @@ source "$here/harness.sh"
 probe=${PAUZIO_PROBE:-$(dirname "$PAUZIO_E2E")/../runtime_probe}
 [[ -x "$probe" ]] || harness_fail "no runtime probe at $probe"
 work=$(mktemp -d)
+trap 'harness_stop; rm -rf "$work"' EXIT
 harness_start 1920x1080
 trap 'harness_stop; rm -rf "$work"' EXIT
 
@@ -22,6 +23,7 @@ cases=(
     "missing-unit|Return|错误"
     "unloaded-unit|space|错误"
     "unloaded-unit|close|错误"
+    "divide-by-zero|Return|除数为零"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r scenario dismiss message <<<"$entry"

@@ -11,6 +11,8 @@ source "$here/fixtures/faults_lib.sh"
 
 restart_case() {
     export PAUZIO_TRAY=trayer
+    # Also when harness_start itself fails, which it does before its own trap.
+    trap harness_stop EXIT
     harness_start 1920x1080
     harness_run_app "$PAUZIO"
     window=$(faults_main_window) || exit 1
@@ -34,6 +36,8 @@ restart_case() {
 
 late_case() {
     export PAUZIO_TRAY=none
+    # Also when harness_start itself fails, which it does before its own trap.
+    trap harness_stop EXIT
     harness_start 1920x1080
     harness_run_app "$PAUZIO"
     window=$(faults_main_window) || exit 1

@@ -39,6 +39,8 @@ harness_free_display() {
 harness_start() {
     local size=${1:-1920x1080}
     local display displayfile
+    # Cleans up even when the start fails half-way.
+    trap harness_stop EXIT
     # Xvfb picks a free display itself and tells its number, so tests that
     # run in parallel never share a server.
     displayfile=$(mktemp)
@@ -60,7 +62,6 @@ harness_start() {
     esac
     harness_wait 10 harness_wm_running || harness_fail "window manager did not start"
     if [[ "${PAUZIO_TRAY:-trayer}" == trayer ]]; then harness_start_tray; fi
-    trap harness_stop EXIT
 }
 
 harness_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }

@@ -1,6 +1,8 @@
 // The unmodified program with a quick hour, for end-to-end tests: every
 // interval of an hour becomes PAUZIO_E2E_HOUR_MS milliseconds (default
-// 3000). With --broken-picture the rest window gets an undecodable picture.
+// 3000). PAUZIO_E2E_SPEEDUP=N instead runs every timer N times faster, the
+// hour and the countdown's second alike (a day of use in a short soak).
+// With --broken-picture the rest window gets an undecodable picture.
 #include "runtime.h"
 #include "start_up.h"
 #include "test_seams.h"
@@ -16,7 +18,12 @@ int main(int argc, char** argv) {
     int hour = 3000;
     if (const char* value = std::getenv("PAUZIO_E2E_HOUR_MS"))
         hour = std::atoi(value);
-    rt::testing::setIntervalOverride([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
+    if (const char* value = std::getenv("PAUZIO_E2E_SPEEDUP"); value && std::atoi(value) > 0) {
+        const int speedup = std::atoi(value);
+        rt::testing::setIntervalOverride([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
+    } else {
+        rt::testing::setIntervalOverride([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
+    }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--broken-picture") == 0)
             rt::testing::overridePicture(std::span<const unsigned char>(kBrokenPicture));

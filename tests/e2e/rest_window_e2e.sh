@@ -73,6 +73,10 @@ harness_sleep_to_phase "$appeared" "$hour" 100
 xdotool windowactivate --sync "$rest"
 xdotool key Escape
 harness_wait 2 bash -c "! xwininfo -id $rest | grep -q IsViewable" || harness_fail "Escape did not close the rest window"
+# The main window is enabled again as the rest window goes; give it the
+# moment a person would take before clicking.
+harness_wait 2 harness_active_is "$main" || harness_log "the main window is not active after the rest window closed"
+sleep 0.3
 harness_click_client "$main" 100 24
 closed=$(harness_now_ms)
 sleep 0.3
