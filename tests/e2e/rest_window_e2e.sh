@@ -1,5 +1,5 @@
 # The rest window on a screen of the given size (default 1920x1080), with an
-# hour of PAUZIO_E2E_HOUR_MS=2000: a click on "开始" opens it after one
+# hour of PAUZIO_E2E_HOUR_MS milliseconds: a click on "开始" opens it after one
 # "hour"; it covers the whole screen, stays above and off the taskbar, stays
 # above another window that gets activated, shows the stretched chart to
 # every edge with the centred black label whose three lines (the countdown
@@ -11,7 +11,9 @@ source "$here/harness.sh"
 
 size=${1:-1920x1080}
 screen_w=${size%x*} screen_h=${size#*x}
-export PAUZIO_E2E_HOUR_MS=2000
+# Long enough that, under a loaded CI machine, the click after Escape
+# always lands before the next break.
+export PAUZIO_E2E_HOUR_MS=5000
 hour=$PAUZIO_E2E_HOUR_MS
 tag=rest_${size}
 check() { harness_python "$here/shot_check.py" "$@"; }
