@@ -85,6 +85,9 @@ public:
 };
 
 void setTimerInterval(Unit& unit, int interval);
+// The client rectangle on the desktop for an outer rectangle in window
+// coordinates (origin at the primary screen's corner).
+QRect clientRectFor(const Rect& outer, const QMargins& frame);
 // Calls a handler; a zero divisor inside it becomes a fatal run-time error.
 void callGuarded(const Binding& binding, std::int32_t argument);
 void watchPrimaryScreen();

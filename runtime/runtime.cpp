@@ -94,10 +94,26 @@ void Runtime::finishDestroy(WindowId id) {
     clock->wake();
 }
 
+// Window coordinates have their origin at the primary screen's top-left
+// corner, wherever that screen sits on the desktop: (0, 0) and the screen's
+// size cover exactly the primary screen, and other monitors stay free.
+QPoint primaryOrigin() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint();
+}
+
+QRect clientRectFor(const Rect& outer, const QMargins& frame) {
+    const QPoint origin = primaryOrigin();
+    return {origin.x() + outer.left + frame.left(), origin.y() + outer.top + frame.top(),
+            outer.width - frame.left() - frame.right(), outer.height - frame.top() - frame.bottom()};
+}
+
 Rect Runtime::liveOuter(const LoadedWindow& w) const {
     const QRect g = w.host->geometry();
     const QMargins& m = w.frame;
-    return {g.x() - m.left(), g.y() - m.top(), g.width() + m.left() + m.right(), g.height() + m.top() + m.bottom()};
+    const QPoint origin = primaryOrigin();
+    return {g.x() - m.left() - origin.x(), g.y() - m.top() - origin.y(), g.width() + m.left() + m.right(),
+            g.height() + m.top() + m.bottom()};
 }
 
 void Runtime::syncGeometry(WindowId id) {
@@ -113,9 +129,7 @@ void Runtime::syncGeometry(WindowId id) {
         const QMargins frame(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
         if (frame != w->frame && frame.left() >= 0 && frame.top() >= 0) {
             w->frame = frame;
-            const Rect r = w->reported;
-            const QRect client(r.left + frame.left(), r.top + frame.top(), r.width - frame.left() - frame.right(),
-                               r.height - frame.top() - frame.bottom());
+            const QRect client = clientRectFor(w->reported, frame);
             w->applyingGeometry = true;
             if (w->form->window.border != Border::none)
                 host->setFixedSize(client.size());
@@ -325,9 +339,7 @@ void move(UnitRef ref, int left, int top, std::optional<int> width, std::optiona
     // Report the new rectangle first: the events run before move returns,
     // and the window system's notice of the same change raises nothing.
     w.reported = target;
-    const QMargins& m = w.frame;
-    const QRect client(target.left + m.left(), target.top + m.top(), target.width - m.left() - m.right(),
-                       target.height - m.top() - m.bottom());
+    const QRect client = detail::clientRectFor(target, w.frame);
     w.applyingGeometry = true;
     if (w.form->window.border != Border::none)
         w.host->setFixedSize(client.size());

@@ -238,10 +238,10 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
     Rect r = s.design;
     if (s.centred) {
         const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
-        r.left = screen.x() + static_cast<int>((screen.width() - r.width) / 2.0);
-        r.top = screen.y() + static_cast<int>((screen.height() - r.height) / 2.0);
+        r.left = static_cast<int>((screen.width() - r.width) / 2.0);
+        r.top = static_cast<int>((screen.height() - r.height) / 2.0);
     }
-    host->setGeometry(r.left, r.top, r.width, r.height);
+    host->setGeometry(clientRectFor(r, QMargins()));
     if (s.border != Border::none)
         host->setFixedSize(r.width, r.height);
     w->reported = r;

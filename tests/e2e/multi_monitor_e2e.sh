@@ -1,0 +1,37 @@
+# Two monitors side by side, the right one primary: the main window is
+# centred on the primary monitor and a break covers that monitor only; the
+# other one stays uncovered.
+set -uo pipefail
+source "$(dirname "$0")/harness.sh"
+
+harness_start 3840x1080
+xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
+xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
+
+PAUZIO_E2E_HOUR_MS=2000 harness_run_app "$PAUZIO_E2E"
+harness_wait 10 harness_has_window PauzioV0.1 || harness_fail "no main window"
+main=$(harness_window PauzioV0.1)
+harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents"
+sleep 0.3
+read -r x y w h <<<"$(harness_geometry "$main")"
+read -r l r t b <<<"$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+outer="$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+[[ "$outer" == "2770 465 219 149" ]] || harness_fail "main window at $outer, expected centred on the primary monitor: 2770 465 219 149"
+
+xdotool mousemove $((x + 100)) $((y + 24)) click 1
+rest_shown() {
+    local id
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null); do
+        [[ "$id" != "$main" && "$(harness_geometry "$id")" == "1920 0 1920 1080" ]] && return 0
+    done
+    return 1
+}
+harness_wait 10 rest_shown || harness_fail "no rest window over the primary monitor (1920 0 1920 1080)"
+shot=$(harness_shot multi_monitor_break)
+# The left monitor shows the bare root window (black); the right one the chart.
+left=$(convert "$shot" -crop 1920x1080+0+0 -format "%[fx:mean]" info:)
+right=$(convert "$shot" -crop 1920x1080+1920+0 -format "%[fx:mean]" info:)
+python3 -c "import sys; sys.exit(0 if $left < 0.05 and $right > 0.5 else 1)" ||
+    harness_fail "left monitor brightness $left (expected dark), right $right (expected the chart)"
+kill "$APP_PID"
+echo "e2e_multi_monitor: passed"
