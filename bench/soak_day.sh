@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A day of use in accelerated time: the real program (its test build, whose
 # timers all run N times faster) on Xvfb with openbox and trayer, started,
-# armed, and sampled once per simulated hour: its RSS and the number of its
-# windows. The memory should stay flat after the first break.
+# armed, and its RSS sampled once per simulated hour, half-way between two
+# breaks. The memory should stay flat after the first break.
 #   bench/soak_day.sh [HOURS=24] [SPEEDUP=120]
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -22,15 +22,14 @@ xdotool mousemove $((x + 100)) $((y + 24)) click 1
 
 hour_real=$(python3 -c "print(3600 / $speedup)")
 rss() { awk '/^VmRSS/{print $2}' "/proc/$APP_PID/status"; }
-echo "| simulated hour | RSS (kB) | windows |"
-echo "|---:|---:|---:|"
+echo "| simulated time | RSS (kB) |"
+echo "|---:|---:|"
 first_after_break=""
 max_after_break=0
 for ((h = 0; h <= hours; h++)); do
     kill -0 "$APP_PID" 2>/dev/null || harness_fail "the program ended at hour $h"
     kb=$(rss)
-    windows=$(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null | wc -l)
-    echo "| $h | $kb | $windows |"
+    if ((h == 0)); then echo "| start | $kb |"; else echo "| $((h - 1)):30 | $kb |"; fi
     if ((h >= 2)); then
         [[ -z "$first_after_break" ]] && first_after_break=$kb
         ((kb > max_after_break)) && max_after_break=$kb
@@ -40,5 +39,5 @@ for ((h = 0; h <= hours; h++)); do
 done
 growth=$((max_after_break - first_after_break))
 echo
-echo "RSS growth from hour 2 to the end: ${growth} kB"
+echo "RSS growth from 1:30 (after the first break) to the end: ${growth} kB"
 wmctrl -c PauzioV0.1

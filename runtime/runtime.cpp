@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QScreen>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rt {
 namespace detail {
 
@@ -87,6 +91,11 @@ void Runtime::finishDestroy(WindowId id) {
     std::unique_ptr<LoadedWindow> gone = std::move(windows[id]);
     windows.erase(id);
     delete gone->host.data();
+#ifdef __GLIBC__
+    // A break frees megabytes of pictures at once; give them back to the
+    // system, or the idle hours until the next break would hold them.
+    malloc_trim(0);
+#endif
     if (windowObserver)
         windowObserver(id, false);
     if (loopEntered && windows.empty())
