@@ -83,6 +83,7 @@ def cpu_counters(pids):
     schedstat, ns resolution) and context switches, summed over all threads
     of all the processes."""
     ticks = run_ns = vol = invol = 0
+    per_task = {}
     for pid in pids:
         try:
             with open(f"/proc/{pid}/stat") as f:
@@ -94,7 +95,9 @@ def cpu_counters(pids):
         for tid in tasks(pid):
             try:
                 with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
-                    run_ns += int(f.read().split()[0])
+                    ns = int(f.read().split()[0])
+                    run_ns += ns
+                    per_task[tid] = ns
                 with open(f"/proc/{pid}/task/{tid}/status") as f:
                     for line in f:
                         if line.startswith("voluntary_ctxt_switches"):
@@ -104,7 +107,18 @@ def cpu_counters(pids):
             except OSError:
                 pass
     return {"cpu_s": ticks / CLK_TCK, "run_s": run_ns / 1e9, "ctxsw": vol + invol,
-            "vol": vol, "invol": invol}
+            "vol": vol, "invol": invol, "tasks": per_task}
+
+
+def run_delta(a, b):
+    """Run time (s) between two cpu_counters() readings, thread by thread: a
+    thread that ended in between (Qt's pool threads end after 30 s idle)
+    takes its run time with it, so it counts for nothing rather than for
+    minus all it ever ran."""
+    ns = 0
+    for tid, value in b["tasks"].items():
+        ns += value - a["tasks"].get(tid, 0)
+    return ns / 1e9
 
 
 def memory(pids):
@@ -538,7 +552,7 @@ def cmd_idle(args):
     span = time.time() - t0
     result["idle_s"] = span
     result["cpu_ms"] = (after["cpu_s"] - before["cpu_s"]) * 1000
-    result["run_ms"] = (after["run_s"] - before["run_s"]) * 1000
+    result["run_ms"] = run_delta(before, after) * 1000
     result["ctxsw"] = after["ctxsw"] - before["ctxsw"]
     result["ctxsw_per_s"] = result["ctxsw"] / span
     log(f"{args.name}: {result['run_ms']:.1f} ms CPU, {result['ctxsw']} context switches; strace {args.strace} s")
@@ -621,7 +635,7 @@ def cmd_tick(args):
     def app_pids():
         return [p for p in prog.pids() if comm(p) != "strace"]
 
-    t, main = watcher.wait_owned_window(app_pids, 60)
+    t, main = watcher.wait_owned_window(prog.pids, 60)
     if t is None:
         prog.stop()
         raise SystemExit("pauzio_e2e: no window")
@@ -630,7 +644,7 @@ def cmd_tick(args):
     _, clicked = click_start()
     samples = []
     for k in range(args.ticks):
-        t_map, rest = watcher.wait_owned_window(app_pids, 2 * hour_ms / 1000 + 10, min_size=(width, height))
+        t_map, rest = watcher.wait_owned_window(prog.pids, 2 * hour_ms / 1000 + 10, min_size=(width, height))
         if t_map is None:
             prog.stop()
             raise SystemExit("no rest window")
@@ -732,7 +746,7 @@ def cmd_tickcpu(args):
     a = cpu_counters([pid])
     time.sleep(args.window)
     b = cpu_counters([pid])
-    idle_rate = (b["run_s"] - a["run_s"]) / args.window
+    idle_rate = run_delta(a, b) / args.window
     idle_ctx = (b["ctxsw"] - a["ctxsw"]) / args.window
     t_map, rest = watcher.wait_owned_window(prog.pids, wait_s + 10, min_size=(width, height))
     if t_map is None:
@@ -748,10 +762,11 @@ def cmd_tickcpu(args):
     rss = status_field(pid, "VmRSS")
     xvfb = None
     prog.stop()
-    per_tick = ((d["run_s"] - c["run_s"]) - idle_rate * args.ticks) / args.ticks * 1000
+    per_tick = (run_delta(c, d) - idle_rate * args.ticks) / args.ticks * 1000
     out = {"size": args.size, "ticks": args.ticks, "idle_ms_per_s": idle_rate * 1000,
            "idle_ctxsw_per_s": idle_ctx,
-           "break_ms": (d["run_s"] - c["run_s"]) * 1000, "cpu_ms_per_tick": per_tick,
+           "break_ms": run_delta(c, d) * 1000, "cpu_ms_per_tick": per_tick,
+           "stat_ms_per_tick": (d["cpu_s"] - c["cpu_s"]) / args.ticks * 1000,
            "ctxsw_per_tick": (d["ctxsw"] - c["ctxsw"]) / args.ticks,
            "vm_hwm_kb": hwm, "vm_hwm_at_map_kb": hwm_start, "vm_rss_kb": rss}
     log(f"{args.size}: {per_tick:.3f} ms CPU per countdown tick, VmHWM {hwm} kB")

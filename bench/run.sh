@@ -57,11 +57,15 @@ if ((peers)); then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pauzio-bench.XXXXXX")
+# The raw figures are kept even when a later step fails.
+raw=$here/results/raw
+mkdir -p "$raw"
 trap 'rm -rf "$work"' EXIT
 # One home for every program of this run: settings that a first start
 # creates are there for the counted runs.
 export BENCH_HOME=$work/home
-mkdir -p "$BENCH_HOME" "$work/json"
+mkdir -p "$BENCH_HOME"
+ln -s "$raw" "$work/json"
 
 # Runs one measurement on a desktop of its own (a new Xvfb, openbox, trayer),
 # which ends with it.
@@ -80,6 +84,7 @@ step() { echo "[bench] === $* ===" >&2; }
 
 programs=(pauzio)
 ((peers)) && programs+=(workrave safe-eyes)
+rm -f "$raw"/*.json
 for name in "${programs[@]}"; do
     window=$idle
     [[ $name != pauzio ]] && window=$peer_idle
@@ -101,6 +106,4 @@ done
 mkdir -p "$here/results"
 "$python" "$here/report.py" "$work/json" >"$work/latest.md" || exit 1
 cp "$work/latest.md" "$here/results/latest.md"
-mkdir -p "$here/results/raw"
-cp "$work"/json/*.json "$here/results/raw/"
 cat "$work/latest.md"

@@ -94,6 +94,7 @@ void watchPrimaryScreen();
 
 // Building the Qt side of a window (window_host.cpp).
 std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form);
+void warmUpFonts(const std::vector<const FormDescription*>& forms);
 void setLabelText(QWidget* label, const std::string& text);
 std::string labelText(const QWidget* label);
 

@@ -54,14 +54,26 @@ QImage decodeJpeg(std::span<const unsigned char> bytes) {
         jpeg_destroy_decompress(&cinfo);
         return {};
     }
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo writes Qt's 32-bit layout (B, G, R, X in memory on
+    // little-endian machines) itself: no conversion before the picture is
+    // scaled and drawn.
+    constexpr bool littleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    cinfo.out_color_space = littleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    constexpr int components = 4;
+    constexpr QImage::Format format = QImage::Format_RGB32;
+#else
     cinfo.out_color_space = JCS_RGB;
+    constexpr int components = 3;
+    constexpr QImage::Format format = QImage::Format_RGB888;
+#endif
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_components != 3) {
+    if (cinfo.output_components != components) {
         jpeg_destroy_decompress(&cinfo);
         return {};
     }
 
-    image = new QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB888);
+    image = new QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), format);
     if (image->isNull()) {
         delete image;
         jpeg_destroy_decompress(&cinfo);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -232,8 +233,12 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
     runtime.windowIcon = icon;
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
-    if (!runtime.initialised)
+    if (!runtime.initialised) {
         detail::watchPrimaryScreen();
+        // Once the start window is up, not before: start-up stays quick.
+        if (!sim::enabled())
+            QTimer::singleShot(1000, qApp, [forms] { detail::warmUpFonts(forms); });
+    }
     runtime.initialised = true;
 }
 

@@ -12,6 +12,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 #include <QPushButton>
 #include <QStringList>
 
@@ -98,7 +102,52 @@ QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
     return button;
 }
 
+// The picture stretched to a size, width and height independently, with
+// bilinear filtering. Bands of the result are drawn on all cores at once:
+// the break must be on the screen within a frame or two of its tick.
+QImage stretched(const QImage& picture, QSize size) {
+    QImage result(size, QImage::Format_RGB32);
+    if (result.isNull())
+        return result;
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    const int bandHeight = (size.height() + bands - 1) / bands;
+    auto drawBand = [&](int top) {
+        const int height = std::min(bandHeight, size.height() - top);
+        if (height <= 0)
+            return;
+        QImage band(result.scanLine(top), size.width(), height, result.bytesPerLine(), QImage::Format_RGB32);
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(0, -top);
+        painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < bands; ++i)
+        workers.emplace_back(drawBand, i * bandHeight);
+    drawBand(0);
+    for (auto& worker : workers)
+        worker.join();
+    return result;
+}
+
 }  // namespace
+
+void warmUpFonts(const std::vector<const FormDescription*>& forms) {
+    // Loads the faces the forms' labels ask for and renders their glyphs
+    // once, so the first break does not wait for the font lookup.
+    for (const FormDescription* form : forms)
+        for (const UnitDescription& unit : form->units) {
+            if (unit.kind != UnitKind::label || unit.settings.fontFamilies.empty())
+                continue;
+            QWidget probe;
+            applyFont(&probe, unit.settings);
+            QImage canvas(unit.rect.width > 0 ? unit.rect.width : 1, unit.rect.height > 0 ? unit.rect.height : 1,
+                          QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            painter.setFont(probe.font());
+            painter.drawText(canvas.rect(), Qt::TextWordWrap, fromCrLf(unit.settings.text) + QStringLiteral("0123456789:"));
+        }
+}
 
 WindowHost::WindowHost(WindowId id, const WindowSettings& settings)
     : QWidget(nullptr, flagsFor(settings)), m_id(id), m_settings(settings) {
@@ -154,10 +203,17 @@ void WindowHost::paintEvent(QPaintEvent* e) {
     }
     // Width and height are scaled independently; the scaled copy is made
     // once per window size, never on every paint.
-    if (m_scaled.size() != size())
-        m_scaled = QPixmap::fromImage(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Scaled to device pixels, so a high-DPI screen gets a sharp picture.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_scaled.size() != pixels) {
+        m_scaled = stretched(m_picture, pixels);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    // Same format as the backing store: a plain copy of the dirty part.
+    const QRectF dirty = e->rect();
     QPainter painter(this);
-    painter.drawPixmap(e->rect(), m_scaled, e->rect());
+    painter.drawImage(dirty, m_scaled, QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
 }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
@@ -203,8 +259,32 @@ void LabelWidget::setText(std::string text) {
     if (text == m_text && !m_display.isNull())
         return;
     m_text = std::move(text);
-    m_display = fromCrLf(m_text);
-    update();
+    QString display = fromCrLf(m_text);
+    // Only the lines from the first one that changed are repainted: a
+    // countdown tick redraws its last line, not the two above it.
+    const QStringList before = m_display.split(QLatin1Char('\n'));
+    const QStringList after = display.split(QLatin1Char('\n'));
+    qsizetype same = 0;
+    while (same < before.size() && same < after.size() && same + 1 < after.size() && before[same] == after[same])
+        ++same;
+    m_display = std::move(display);
+    if (same == 0 || m_display.isEmpty()) {
+        update();
+        return;
+    }
+    const QStringList kept = after.mid(0, same);
+    const QFontMetrics metrics(font());
+    const int keptHeight = metrics.boundingRect(QRect(0, 0, width(), 100'000), textFlags(), kept.join(QLatin1Char('\n'))).height();
+    // A little above the next line's top, in case its glyphs reach up.
+    const int top = std::max(0, keptHeight - metrics.leading() - 2);
+    update(QRect(0, top, width(), height() - top));
+}
+
+int LabelWidget::textFlags() const {
+    int flags = Qt::AlignTop | (m_settings.align == HAlign::centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (m_settings.wordWrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -212,10 +292,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), toColour(m_settings.backgroundColour));
     painter.setPen(toColour(m_settings.textColour));
     painter.setFont(font());
-    int flags = Qt::AlignTop | (m_settings.align == HAlign::centre ? Qt::AlignHCenter : Qt::AlignLeft);
-    if (m_settings.wordWrap)
-        flags |= Qt::TextWordWrap;
-    painter.drawText(rect(), flags, m_display);
+    painter.drawText(rect(), textFlags(), m_display);
 }
 
 void setLabelText(QWidget* label, const std::string& text) { static_cast<LabelWidget*>(label)->setText(text); }

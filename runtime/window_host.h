@@ -36,7 +36,7 @@ private:
     WindowId m_id;
     const WindowSettings& m_settings;
     QImage m_picture;
-    QPixmap m_scaled;  // the picture at the current size, made once per size
+    QImage m_scaled;  // the picture at the current size, made once per size
     bool m_frameChecked = false;
 };
 
@@ -53,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    int textFlags() const;
+
     const UnitSettings& m_settings;
     std::string m_text;
     QString m_display;
