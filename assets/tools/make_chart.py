@@ -92,18 +92,19 @@ POSES = {
         arms=[(-62, 140, "f"), (62, -140, "f")], legs=STAND_LEGS,
         arrows=[("arc", ("lel", 0, 0), 9, 20, 320),
                 ("arc", ("rel", 0, 0), 9, 340, 40)]),
-    5: dict(  # reach overhead
-        arms=[(-168, 172, "f"), (168, -172, "f")], legs=STAND_LEGS,
-        arrows=[("line", ("rel", 12, 6), ("rel", 12, -16))]),
-    6: dict(  # side bend, one arm over the head
-        torso=-24, head=-6, arms=[(-22, -14, "f"), (-168, -128, "f")],
-        legs=[(-6, -4, "b"), (6, 4, "b")],
-        arrows=[("arc", ("hip", 0, 0), 74, 176, 210)]),
-    7: dict(  # forward bend, hands towards the toes
+    5: dict(  # forward bend, hands towards the toes
         side=True, face=1, torso=128, head=-12,
         arms=[(-10, -8, "b"), (-14, -12, "f")],
         legs=[(-4, 0, "b"), (-4, 0, "f")], feet=(90, 90),
         arrows=[("arc", ("hip", 0, 0), 50, 176, 128)]),
+    6: dict(  # side bend, one arm over the head
+        torso=-24, head=-6, arms=[(-22, -14, "f"), (-168, -128, "f")],
+        legs=[(-6, -4, "b"), (6, 4, "b")],
+        arrows=[("arc", ("hip", 0, 0), 74, 176, 210)]),
+    7: dict(  # reach overhead (upright: the middle of the chart sits under
+        # the countdown label, which hides only its legs)
+        arms=[(-168, 172, "f"), (168, -172, "f")], legs=STAND_LEGS,
+        arrows=[("line", ("rel", 12, 6), ("rel", 12, -16))]),
     8: dict(  # hamstring stretch: heel forward, hands on the thigh
         side=True, face=1, torso=50, head=-24,
         arms=[(36, 12, "b"), (42, 16, "f")],
