@@ -47,7 +47,7 @@ harness_start() {
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp +extension RANDR ${HARNESS_XVFB_ARGS:-} \
         3>"$displayfile" >/dev/null 2>&1 &
     HARNESS_PIDS+=($!)
-    harness_wait 10 test -s "$displayfile" || harness_fail "Xvfb did not start"
+    harness_wait 30 test -s "$displayfile" || harness_fail "Xvfb did not start"
     display=$(head -1 "$displayfile")
     rm -f "$displayfile"
     export DISPLAY=":$display"
@@ -60,7 +60,7 @@ harness_start() {
     xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & HARNESS_PIDS+=($!) ;;
     *) harness_fail "unknown window manager ${PAUZIO_WM}" ;;
     esac
-    harness_wait 10 harness_wm_running || harness_fail "window manager did not start"
+    harness_wait 30 harness_wm_running || harness_fail "window manager did not start"
     if [[ "${PAUZIO_TRAY:-trayer}" == trayer ]]; then harness_start_tray; fi
 }
 
@@ -73,7 +73,7 @@ harness_start_tray() {
         --transparent false --tint 0x404040 >/dev/null 2>&1 &
     HARNESS_TRAY_PID=$!
     HARNESS_PIDS+=($HARNESS_TRAY_PID)
-    harness_wait 10 harness_tray_owned || harness_fail "trayer did not start"
+    harness_wait 30 harness_tray_owned || harness_fail "trayer did not start"
 }
 
 # The XEmbed tray selection of screen 0 has an owner.
