@@ -28,10 +28,10 @@ iconic() {
 }
 
 # The caption turns to "停止" on a click on the button: kept as a screenshot.
-before=$(harness_shot tray_main_before_click)
+before=$(harness_shot "tray_${mode}_main_before_click")
 harness_click_client "$window" 100 24
 sleep 0.5
-after=$(harness_shot tray_main_after_click)
+after=$(harness_shot "tray_${mode}_main_after_click")
 read -r x y _ _ <<<"$(harness_geometry "$window")"
 harness_python "$(dirname "$0")/shot_check.py" text-differ "$before" "$after" $((x + 64)) $((y + 8)) 72 32 ||
     harness_fail "the button's caption did not change after a click"
@@ -40,7 +40,7 @@ trayer)
     (($(harness_tray_icon_count) == 0)) || harness_fail "a tray icon before minimising"
     xdotool windowminimize "$window"
     harness_wait 5 hidden_in_tray || harness_fail "minimised: map state $(harness_map_state "$window"), $(harness_tray_icon_count) tray icons"
-    harness_shot tray_icon >/dev/null
+    harness_shot "tray_${mode}_icon" >/dev/null
     read -r icon ix iy iw ih <<<"$(harness_tray_icons)"
     harness_log "tray icon $icon ${iw}x${ih} at $ix,$iy"
     cx=$((ix + iw / 2)) cy=$((iy + ih / 2))
@@ -57,7 +57,7 @@ trayer)
 
     xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 80 1
     harness_wait 5 restored || harness_fail "double-click: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window"), active $(xdotool getactivewindow)"
-    harness_shot tray_restored >/dev/null
+    harness_shot "tray_${mode}_restored" >/dev/null
 
     xdotool windowminimize "$window"
     harness_wait 5 hidden_in_tray || harness_fail "second minimise: map state $(harness_map_state "$window"), $(harness_tray_icon_count) tray icons"
