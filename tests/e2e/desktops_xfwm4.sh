@@ -13,7 +13,6 @@ export PAUZIO_WM=${1:-xfwm4} PAUZIO_TRAY=trayer PAUZIO_E2E_HOUR_MS=2000
 faults_private_bus
 trap 'harness_stop; faults_stop_bus' EXIT
 harness_start 1920x1080
-trap 'harness_stop; faults_stop_bus' EXIT
 harness_run_app "$PAUZIO_E2E"
 main=$(faults_main_window) || exit 1
 harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents"

@@ -12,7 +12,6 @@ probe=${PAUZIO_PROBE:-$(dirname "$PAUZIO_E2E")/../runtime_probe}
 work=$(mktemp -d)
 trap 'harness_stop; rm -rf "$work"' EXIT
 harness_start 1920x1080
-trap 'harness_stop; rm -rf "$work"' EXIT
 
 box() { xdotool search --onlyvisible --name '^错误$' 2>/dev/null | head -1; }
 box_shown() { [[ -n "$(box)" ]]; }

@@ -8,8 +8,6 @@ source "$here/harness.sh"
 source "$here/fixtures/faults_lib.sh"
 
 export PAUZIO_E2E_HOUR_MS=2000
-# Also when harness_start itself fails, which it does before its own trap.
-trap harness_stop EXIT
 harness_start 2560x1600
 faults_set_screen 1920 1080
 harness_run_app "$PAUZIO_E2E"

@@ -6,8 +6,6 @@ here=$(dirname "$0")
 source "$here/harness.sh"
 source "$here/fixtures/faults_lib.sh"
 
-# Also when harness_start itself fails, which it does before its own trap.
-trap harness_stop EXIT
 harness_start 1920x1080
 # The mapped window titled PauzioV0.1 whose _NET_WM_PID is $1.
 windows_of() {

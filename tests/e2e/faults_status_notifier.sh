@@ -19,7 +19,6 @@ cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
 export PAUZIO_TRAY=none
 trap cleanup EXIT
 harness_start 1920x1080
-trap cleanup EXIT
 
 items=$work/items
 : >"$items"

@@ -11,8 +11,6 @@ source "$here/fixtures/faults_lib.sh"
 
 restart_case() {
     export PAUZIO_TRAY=trayer
-    # Also when harness_start itself fails, which it does before its own trap.
-    trap harness_stop EXIT
     harness_start 1920x1080
     harness_run_app "$PAUZIO"
     window=$(faults_main_window) || exit 1
@@ -36,8 +34,6 @@ restart_case() {
 
 late_case() {
     export PAUZIO_TRAY=none
-    # Also when harness_start itself fails, which it does before its own trap.
-    trap harness_stop EXIT
     harness_start 1920x1080
     harness_run_app "$PAUZIO"
     window=$(faults_main_window) || exit 1
@@ -56,6 +52,8 @@ late_case() {
 for case in restart late; do
     harness_log "case: $case"
     (
+        # A subshell has no EXIT trap of its own: each case's desktop ends with it.
+        trap harness_stop EXIT
         "${case}_case"
         wmctrl -i -c "$window"
         harness_expect_exit 0 10

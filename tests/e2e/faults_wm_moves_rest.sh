@@ -9,8 +9,6 @@ source "$here/fixtures/faults_lib.sh"
 size=${1:-1920x1080}
 screen_w=${size%x*} screen_h=${size#*x}
 export PAUZIO_E2E_HOUR_MS=2000
-# Also when harness_start itself fails, which it does before its own trap.
-trap harness_stop EXIT
 harness_start "$size"
 harness_run_app "$PAUZIO_E2E"
 main=$(faults_main_window) || exit 1

@@ -6,6 +6,10 @@
 # PAUZIO_SHOTS (a folder to keep screenshots in).
 
 HARNESS_PIDS=()
+# Everything started here ends with the script, even when a start fails
+# half-way. A script that needs more cleanup sets its own trap and calls
+# harness_stop from it.
+trap harness_stop EXIT
 
 harness_log() { echo "[e2e] $*" >&2; }
 
@@ -39,8 +43,6 @@ harness_free_display() {
 harness_start() {
     local size=${1:-1920x1080}
     local display displayfile
-    # Cleans up even when the start fails half-way.
-    trap harness_stop EXIT
     # Xvfb picks a free display itself and tells its number, so tests that
     # run in parallel never share a server.
     displayfile=$(mktemp)
