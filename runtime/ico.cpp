@@ -1,5 +1,8 @@
 #include "ico.h"
 
+#include <QPixmap>
+
+#include <algorithm>
 #include <cstdint>
 
 namespace rt::detail {
@@ -74,6 +77,18 @@ std::vector<IconImage> readIco(std::span<const unsigned char> bytes) {
             images.push_back({image, static_cast<int>(le16(bytes, e + 6))});
     }
     return images;
+}
+
+QIcon alphaIcon(std::span<const unsigned char> bytes, int width) {
+    std::vector<IconImage> images = readIco(bytes);
+    std::erase_if(images, [](const IconImage& entry) { return entry.bitCount != 32; });
+    const bool haveWidth = std::any_of(images.begin(), images.end(),
+                                       [width](const IconImage& entry) { return entry.image.width() == width; });
+    QIcon icon;
+    for (const IconImage& entry : images)
+        if (!haveWidth || entry.image.width() == width)
+            icon.addPixmap(QPixmap::fromImage(entry.image));
+    return icon;
 }
 
 }  // namespace rt::detail

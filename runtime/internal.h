@@ -5,7 +5,6 @@
 #include "form.h"
 #include "window_host.h"
 
-#include <QIcon>
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
@@ -60,7 +59,6 @@ public:
     std::map<WindowId, std::unique_ptr<LoadedWindow>> windows;
     std::unique_ptr<Clock> clock;
     void (*exitRoutine)() = nullptr;
-    QIcon windowIcon;
     bool initialised = false;
     bool eventsEnabled = true;
     bool loopEntered = false;
@@ -76,6 +74,8 @@ public:
     void raise(WindowId id, UnitId unit, int event, std::int32_t argument = 0);
     void requestQuit();
     void finishDestroy(WindowId id);
+    // Destroys every window at once, raising nothing (shut-down, tests).
+    void destroyAllNow();
     void requestClose(WindowId id);
 
     // Compares the window's live geometry with what was last reported and

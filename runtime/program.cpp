@@ -135,11 +135,7 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
     runtime.eventsEnabled = false;
     if (auto routine = std::exchange(runtime.exitRoutine, nullptr))
         routine();
-    for (auto& [id, w] : runtime.windows) {
-        detail::removeTray(*w);
-        delete w->host.data();
-    }
-    runtime.windows.clear();
+    runtime.destroyAllNow();
     runtime.clock.reset();
     return code;
 }

@@ -104,6 +104,14 @@ void Runtime::finishDestroy(WindowId id) {
     clock->wake();
 }
 
+void Runtime::destroyAllNow() {
+    for (auto& [id, w] : windows) {
+        removeTray(*w);
+        delete w->host.data();
+    }
+    windows.clear();
+}
+
 // Window coordinates have their origin at the primary screen's top-left
 // corner, wherever that screen sits on the desktop: (0, 0) and the screen's
 // size cover exactly the primary screen, and other monitors stay free.
@@ -226,11 +234,7 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
         else
             runtime.clock = detail::makeQtClock();
     }
-    QIcon icon;
-    for (const auto& entry : detail::readIco(resources.windowIcon))
-        if (entry.bitCount == 32)
-            icon.addPixmap(QPixmap::fromImage(entry.image));
-    runtime.windowIcon = icon;
+    const QIcon icon = detail::alphaIcon(resources.windowIcon);
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     if (!runtime.initialised) {
@@ -409,11 +413,7 @@ void overridePicture(std::optional<std::span<const unsigned char>> picture) {
 void reset() {
     auto& runtime = detail::Runtime::get();
     QCoreApplication::sendPostedEvents();
-    for (auto& [id, w] : runtime.windows) {
-        detail::removeTray(*w);
-        delete w->host.data();
-    }
-    runtime.windows.clear();
+    runtime.destroyAllNow();
     detail::clearSimulatedSchedule();
     runtime.quitPending = false;
     runtime.loopEntered = false;

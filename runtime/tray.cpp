@@ -18,20 +18,6 @@ std::optional<bool> g_trayOverride;
 
 bool trayAvailable() { return g_trayOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }
 
-QIcon iconFromIco(std::span<const unsigned char> bytes) {
-    // The tray shows the small image with alpha, never an 8-bit one; the
-    // large one only where the icon has no small image.
-    const auto images = detail::readIco(bytes);
-    QIcon icon;
-    for (const auto& entry : images)
-        if (entry.bitCount == 32 && entry.image.width() == 16)
-            icon.addPixmap(QPixmap::fromImage(entry.image));
-    for (const auto& entry : images)
-        if (icon.isNull() && entry.bitCount == 32)
-            icon.addPixmap(QPixmap::fromImage(entry.image));
-    return icon;
-}
-
 // Qt docks an XEmbed icon as a widget of this class; a StatusNotifierItem
 // has none.
 bool trayIsXEmbed() {
@@ -90,9 +76,10 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
                 Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
         });
     }
-    // Replaced in place: the same icon slot, a new image and tip.
+    // Replaced in place: the same icon slot, a new image and tip. The tray
+    // shows the small image with alpha, never an 8-bit one.
     if (icon)
-        w.tray->setIcon(iconFromIco(*icon));
+        w.tray->setIcon(detail::alphaIcon(*icon, 16));
     if (tip) {
         QString text = QString::fromStdString(cutToBytes(*tip, kTrayTipBytes));
         w.tray->setToolTip(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
