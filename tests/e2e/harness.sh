@@ -57,13 +57,28 @@ harness_start() {
     # Otherwise the first Qt program starts a session bus that outlives us.
     export DBUS_SESSION_BUS_ADDRESS=${HARNESS_DBUS:-disabled:}
     export NO_AT_BRIDGE=1
+    harness_start_wm
+    if ! harness_wait 30 harness_wm_running; then
+        # Once, on a heavily loaded machine, the window manager never came
+        # up: it gets a second start before the test gives up.
+        harness_log "window manager not up after 30 s, starting it again: $(tail -3 "$HARNESS_WM_LOG")"
+        kill "$HARNESS_WM_PID" 2>/dev/null
+        harness_start_wm
+        harness_wait 30 harness_wm_running ||
+            harness_fail "window manager did not start: $(tail -3 "$HARNESS_WM_LOG")"
+    fi
+    if [[ "${PAUZIO_TRAY:-trayer}" == trayer ]]; then harness_start_tray; fi
+}
+
+harness_start_wm() {
+    HARNESS_WM_LOG=${HARNESS_WM_LOG:-$(mktemp)}
     case "${PAUZIO_WM:-openbox}" in
-    openbox) openbox --sm-disable >/dev/null 2>&1 & HARNESS_PIDS+=($!) ;;
-    xfwm4) xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & HARNESS_PIDS+=($!) ;;
+    openbox) openbox --sm-disable >>"$HARNESS_WM_LOG" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$HARNESS_WM_LOG" 2>&1 & ;;
     *) harness_fail "unknown window manager ${PAUZIO_WM}" ;;
     esac
-    harness_wait 30 harness_wm_running || harness_fail "window manager did not start"
-    if [[ "${PAUZIO_TRAY:-trayer}" == trayer ]]; then harness_start_tray; fi
+    HARNESS_WM_PID=$!
+    HARNESS_PIDS+=($HARNESS_WM_PID)
 }
 
 harness_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
@@ -91,6 +106,8 @@ harness_stop() {
     for pid in "${HARNESS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${HARNESS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     HARNESS_PIDS=()
+    [[ -n "${HARNESS_WM_LOG:-}" ]] && rm -f "$HARNESS_WM_LOG"
+    HARNESS_WM_LOG=""
 }
 
 # Starts the program in the background; its pid is in APP_PID.
