@@ -11,10 +11,12 @@ namespace main_window {
 
 inline constexpr rt::WindowId kWindowId = 1;
 
+// The units, named for their job; the form keeps the designer's names
+// (编辑框1, 按钮1, 时钟1) as their object names.
 inline constexpr rt::UnitRef mainWindow{kWindowId, rt::kWindowUnit};
-inline constexpr rt::UnitRef 编辑框1{kWindowId, 1};
-inline constexpr rt::UnitRef 按钮1{kWindowId, 2};
-inline constexpr rt::UnitRef 时钟1{kWindowId, 3};
+inline constexpr rt::UnitRef informationBox{kWindowId, 1};
+inline constexpr rt::UnitRef startStopButton{kWindowId, 2};
+inline constexpr rt::UnitRef hourlyTimer{kWindowId, 3};
 
 inline constexpr std::string_view kTitle = "PauzioV0.1";
 inline constexpr std::string_view kStartCaption = "开始";

@@ -32,12 +32,12 @@ void restoreFromTray(std::int32_t notification) {
 }
 
 void startStop() {
-    if (rt::readText(按钮1, rt::prop::buttonCaption) == kStartCaption) {
-        rt::writeInt(时钟1, rt::prop::timerInterval, kHourlyInterval);
-        rt::writeText(按钮1, rt::prop::buttonCaption, kStopCaption);
+    if (rt::readText(startStopButton, rt::prop::buttonCaption) == kStartCaption) {
+        rt::writeInt(hourlyTimer, rt::prop::timerInterval, kHourlyInterval);
+        rt::writeText(startStopButton, rt::prop::buttonCaption, kStopCaption);
     } else {
-        rt::writeInt(时钟1, rt::prop::timerInterval, 0);
-        rt::writeText(按钮1, rt::prop::buttonCaption, kStartCaption);
+        rt::writeInt(hourlyTimer, rt::prop::timerInterval, 0);
+        rt::writeText(startStopButton, rt::prop::buttonCaption, kStartCaption);
     }
 }
 

@@ -15,7 +15,7 @@ void initialiseCountdown() {
     countdown.minutes = countdown.totalSeconds / 60 - countdown.hours * 60;
     countdown.seconds = countdown.totalSeconds % 60;
     // Starts the ticks; the first comes one interval after the window is up.
-    rt::writeInt(时钟1, rt::prop::timerInterval, kTickInterval);
+    rt::writeInt(countdownTimer, rt::prop::timerInterval, kTickInterval);
     countdown.prefix = kCountdownPrefix;
 }
 
@@ -31,7 +31,7 @@ void countdownTick() {
         countdown.seconds = 59;
         --countdown.minutes;
     }
-    rt::writeText(标签1, rt::prop::labelCaption, countdownText(countdown));
+    rt::writeText(countdownLabel, rt::prop::labelCaption, countdownText(countdown));
 }
 
 std::string countdownText(const CountdownState& state) {

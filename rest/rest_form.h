@@ -10,9 +10,11 @@ namespace rest {
 
 inline constexpr rt::WindowId kWindowId = 2;
 
+// The units, named for their job; the form keeps the designer's names
+// (时钟1, 标签1) as their object names.
 inline constexpr rt::UnitRef restWindow{kWindowId, rt::kWindowUnit};
-inline constexpr rt::UnitRef 时钟1{kWindowId, 1};
-inline constexpr rt::UnitRef 标签1{kWindowId, 2};
+inline constexpr rt::UnitRef countdownTimer{kWindowId, 1};
+inline constexpr rt::UnitRef countdownLabel{kWindowId, 2};
 
 const rt::FormDescription& form();
 

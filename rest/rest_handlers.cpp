@@ -15,9 +15,9 @@ int centredOffset(int windowExtent, int labelExtent) {
 void placeFullScreen() { rt::move(restWindow, 0, 0, rt::screenWidth(), rt::screenHeight()); }
 
 void centreLabel() {
-    const int left = centredOffset(rt::readInt(restWindow, rt::prop::width), rt::readInt(标签1, rt::prop::width));
-    const int top = centredOffset(rt::readInt(restWindow, rt::prop::height), rt::readInt(标签1, rt::prop::height));
-    rt::move(标签1, left, top);
+    const int left = centredOffset(rt::readInt(restWindow, rt::prop::width), rt::readInt(countdownLabel, rt::prop::width));
+    const int top = centredOffset(rt::readInt(restWindow, rt::prop::height), rt::readInt(countdownLabel, rt::prop::height));
+    rt::move(countdownLabel, left, top);
 }
 
 void onCreated() {

@@ -12,7 +12,7 @@ constexpr Millis kFirstBreak = 1 * hour;
 
 QWidget* restLabel() { return restHost()->findChild<QWidget*>(QStringLiteral("标签1")); }
 
-QString labelCaption() { return QString::fromStdString(rt::readText(rest::标签1, rt::prop::labelCaption)); }
+QString labelCaption() { return QString::fromStdString(rt::readText(rest::countdownLabel, rt::prop::labelCaption)); }
 
 QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
 
