@@ -1,5 +1,6 @@
-// Where time comes from: real Qt timers and event loops, or the simulated
-// clock of the tests. The runtime sees only this interface.
+// Where time comes from: real Qt timers and event loops by default. The
+// runtime sees only this interface, so tests can run it on a clock of their
+// own.
 #pragma once
 
 #include <functional>
@@ -27,10 +28,18 @@ public:
 };
 
 std::unique_ptr<Clock> makeQtClock();
-// The simulated clock; onStarved is called when nothing is left to run.
-std::unique_ptr<Clock> makeSimulatedClock(std::function<void()> onStarved);
 
-// Drops every pending entry of the simulated clock (tests starting afresh).
-void clearSimulatedSchedule();
+// What the runtime takes from its surroundings and a test may give it
+// instead: the clock it runs on, and the answer to "has the desktop a
+// tray?" (an offscreen platform has none). The program installs nothing and
+// runs on Qt's timers and the desktop's tray.
+struct Surroundings {
+    std::unique_ptr<Clock> clock = nullptr;
+    std::function<bool()> trayAvailable = nullptr;
+};
+
+// The one injection point: installs the parts given, before initialise;
+// a part left empty keeps what is there.
+void install(Surroundings surroundings);
 
 }  // namespace rt::detail

@@ -48,7 +48,8 @@ struct LoadedWindow {
     // Windows this modal window disabled, with their earlier enabled state.
     std::vector<std::pair<WindowId, bool>> disabledOthers;
 
-    std::unique_ptr<QSystemTrayIcon> tray;
+    // A child of the host, so it goes with the window at the latest.
+    QPointer<QSystemTrayIcon> tray;
 };
 
 class Runtime {
@@ -63,9 +64,7 @@ public:
     bool eventsEnabled = true;
     bool loopEntered = false;
     bool quitPending = false;
-    std::function<void(WindowId, bool)> windowObserver;
-    std::function<int(int)> intervalOverride;
-    std::optional<std::span<const unsigned char>> pictureOverride;
+    std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded
@@ -88,8 +87,6 @@ void setTimerInterval(Unit& unit, int interval);
 // The client rectangle on the desktop for an outer rectangle in window
 // coordinates (origin at the primary screen's corner).
 QRect clientRectFor(const Rect& outer, const QMargins& frame);
-// Calls a handler; a zero divisor inside it becomes a fatal run-time error.
-void callGuarded(const Binding& binding, std::int32_t argument);
 void watchPrimaryScreen();
 
 // Building the Qt side of a window (window_host.cpp).
@@ -100,6 +97,9 @@ std::string labelText(const QWidget* label);
 
 // The tray (tray.cpp).
 void removeTray(LoadedWindow& w);
+// The tray notification code for a Qt activation reason, on an XEmbed tray
+// or a StatusNotifierItem host; 0 for none.
+int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed);
 
 // The platform seam (platform/*).
 namespace platform {

@@ -1,56 +1,104 @@
 // The process around the program: the application object, the orderly
-// shut-down and fatal run-time errors.
+// shut-down, fatal run-time errors and the checked integer division.
 #include "internal.h"
 #include "runtime.h"
-#include "test_seams.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include <csetjmp>
-#include <csignal>
+#include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 namespace rt {
 namespace {
 
-std::function<void(std::string_view)> g_presenter;
+QtMessageHandler g_qtHandler = nullptr;
 
 // Messages Qt prints while it connects to the display; a failure there is
-// told in one line of our own instead.
+// told in one line of our own instead, with Qt's reason in it.
 bool g_startingUp = false;
 std::string g_startUpMessages;
+std::string g_platformReasons;  // what the platform plugin said went wrong
+bool g_noDisplay = false;
 
-void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// Set while the program runs: a Qt that ends the process itself (the X
+// server went away) still ends it by the fatal-error rule.
+bool g_running = false;
+std::string g_lostConnection;
+
+void printLine(const std::string& text) {
+    std::fprintf(stderr, "pauzio: 错误: %s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+// The platform's one-line reason: the display that does not answer, or
+// what Qt said about its platform plugin and which plugins there are.
+std::string startUpFailure(const QString& fatal) {
+    if (g_noDisplay)
+        return std::string("cannot open the display (") +
+               (qEnvironmentVariableIsEmpty("DISPLAY") ? "DISPLAY is not set" : "no X server answers") +
+               "); set DISPLAY to a running X server";
+    std::string reason = "cannot start the platform plugin";
+    if (!g_platformReasons.empty())
+        reason += ": " + g_platformReasons;
+    const qsizetype available = fatal.indexOf(QLatin1String("Available platform plugins are:"));
+    if (available >= 0)
+        reason += "; " + fatal.mid(available).simplified().toStdString();
+    return reason;
+}
+
+void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "pauzio: 错误: cannot open the display (%s); set DISPLAY to a running X server\n",
-                     qgetenv("DISPLAY").isEmpty() ? "DISPLAY is not set" : "no X server answers");
-        std::fflush(stderr);
+        printLine(startUpFailure(message));
         std::_Exit(255);
     }
     if (g_startingUp) {
+        const QLatin1String category(context.category ? context.category : "");
+        if (message.contains(QLatin1String("could not connect to display")))
+            g_noDisplay = true;
+        else if (category.startsWith(QLatin1String("qt.qpa")))
+            g_platformReasons += (g_platformReasons.empty() ? "" : "; ") + message.trimmed().toStdString();
         g_startUpMessages += message.toStdString() + '\n';
         return;
     }
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-// A zero divisor in a handler traps (SIGFPE). The handler jumps back to the
-// dispatch of the event that ran it, which reports the error with its box;
-// outside any handler the message goes to standard error only.
-sigjmp_buf* g_divideTrap = nullptr;
+void runningMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt's xcb platform says this, then ends the process with exit(1).
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        g_lostConnection = message.toStdString();
+        return;
+    }
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
 
-void onDivideByZero(int) {
-    if (sigjmp_buf* trap = std::exchange(g_divideTrap, nullptr))
-        siglongjmp(*trap, 1);
-    static const char text[] = "pauzio: 错误: 除数为零\n";
-    (void)!write(STDERR_FILENO, text, sizeof text - 1);
-    _exit(255);
+void onExitWhileRunning() {
+    if (!g_running)
+        return;
+    printLine(g_lostConnection.empty() ? std::string("the window system ended the program")
+                                       : "lost the connection to the display: " + g_lostConnection);
+    std::_Exit(255);
+}
+
+// Xlib writes the legacy window title (WM_NAME) in the C library's
+// character set; without a UTF-8 locale (LANG unset) a Chinese title would
+// come out garbled. Only the character type is switched, nothing else.
+void useUtf8Characters() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const QByteArray current = QByteArray(std::setlocale(LC_CTYPE, nullptr)).toLower();
+    if (current.contains("utf-8") || current.contains("utf8"))
+        return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, current.constData());
 }
 
 // Kept back so that a failed allocation still has memory to report with.
@@ -68,28 +116,17 @@ bool canShowBox() {
     return qApp && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-}  // namespace
-
-namespace detail {
-
-void callGuarded(const Binding& binding, std::int32_t argument) {
-    sigjmp_buf trap;
-    sigjmp_buf* const outer = g_divideTrap;
-    if (sigsetjmp(trap, 1) != 0)
+double checkedDivisor(double divisor) {
+    if (divisor == 0)
         fatalError("除数为零");
-    g_divideTrap = &trap;
-    if (binding.plain)
-        binding.plain();
-    else if (binding.withArgument)
-        binding.withArgument(argument);
-    g_divideTrap = outer;
+    return divisor;
 }
 
-}  // namespace detail
+}  // namespace
 
-namespace testing {
-void setFatalErrorPresenter(std::function<void(std::string_view)> presenter) { g_presenter = std::move(presenter); }
-}  // namespace testing
+double divide(double dividend, double divisor) { return std::trunc(dividend / checkedDivisor(divisor)); }
+
+double remainder(double dividend, double divisor) { return std::fmod(dividend, checkedDivisor(divisor)); }
 
 void fatalError(std::string_view message) {
     auto& runtime = detail::Runtime::get();
@@ -97,11 +134,8 @@ void fatalError(std::string_view message) {
     runtime.eventsEnabled = false;
     runtime.exitRoutine = nullptr;
     const std::string text(message);
-    std::fprintf(stderr, "pauzio: 错误: %s\n", text.c_str());
-    std::fflush(stderr);
-    if (g_presenter) {
-        g_presenter(message);
-    } else if (canShowBox()) {
+    printLine(text);
+    if (canShowBox()) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), QString::fromStdString(text), QMessageBox::Ok);
         box.exec();
     }
@@ -115,20 +149,23 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    std::signal(SIGFPE, onDivideByZero);
     g_reserve = new char[64 * 1024];
     std::set_new_handler(onOutOfMemory);
 
-    qInstallMessageHandler(startUpMessageHandler);
+    g_qtHandler = qInstallMessageHandler(startUpMessageHandler);
     g_startingUp = true;
     QApplication app(argc, argv);
     g_startingUp = false;
     if (!g_startUpMessages.empty())
         std::fputs(g_startUpMessages.c_str(), stderr);
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(runningMessageHandler);
+    useUtf8Characters();
     QApplication::setQuitOnLastWindowClosed(false);
 
+    g_running = true;
+    std::atexit(onExitWhileRunning);
     const int code = startUp();
+    g_running = false;
 
     // The orderly shut-down: no more events, then the exit routine once.
     auto& runtime = detail::Runtime::get();

@@ -6,12 +6,54 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace rt {
 namespace {
 
 using detail::LoadedWindow;
 using detail::Runtime;
 using detail::Unit;
+
+enum class Type { integer, boolean, text };
+
+struct Property {
+    int number;
+    Type type;
+};
+
+constexpr std::initializer_list<Property> kPlaced = {
+    {prop::left, Type::integer}, {prop::top, Type::integer},     {prop::width, Type::integer},
+    {prop::height, Type::integer}, {prop::visible, Type::boolean}, {prop::disabled, Type::boolean}};
+
+bool listed(std::initializer_list<Property> list, int number, Type type) {
+    return std::any_of(list.begin(), list.end(), [&](const Property& p) { return p.number == number && p.type == type; });
+}
+
+// The properties each kind of unit has, with their types; the windows have
+// their title and position besides.
+bool has(UnitRef ref, const Unit& unit, int number, Type type) {
+    if (ref.unit == kWindowUnit)
+        return listed(kPlaced, number, type) ||
+               listed({{prop::windowTitle, Type::text}, {prop::windowPosition, Type::integer}}, number, type);
+    switch (unit.description->kind) {
+    case UnitKind::timer: return listed({{prop::timerInterval, Type::integer}}, number, type);
+    case UnitKind::button: return listed(kPlaced, number, type) || listed({{prop::buttonCaption, Type::text}}, number, type);
+    case UnitKind::label: return listed(kPlaced, number, type) || listed({{prop::labelCaption, Type::text}}, number, type);
+    case UnitKind::editBox: return listed(kPlaced, number, type);
+    }
+    return false;
+}
+
+// The unit, if it has the property with this type; a property its kind
+// does not have is a fatal run-time error, like a unit that does not exist.
+Unit& requireProperty(UnitRef ref, int number, Type type) {
+    Unit& unit = Runtime::get().require(ref);
+    if (!has(ref, unit, number, type))
+        fatalError("属性不存在");
+    return unit;
+}
 
 int windowPosition(const QWidget* host) {
     if (host->isMinimized())
@@ -53,7 +95,7 @@ void setWindowVisible(LoadedWindow& w, bool visible) {
 
 std::int32_t readInt(UnitRef ref, int property) {
     auto& runtime = Runtime::get();
-    Unit& unit = runtime.require(ref);
+    Unit& unit = requireProperty(ref, property, Type::integer);
     if (ref.unit == kWindowUnit) {
         LoadedWindow& w = runtime.require(ref.window);
         switch (property) {
@@ -79,7 +121,7 @@ std::int32_t readInt(UnitRef ref, int property) {
 
 bool readBool(UnitRef ref, int property) {
     auto& runtime = Runtime::get();
-    Unit& unit = runtime.require(ref);
+    Unit& unit = requireProperty(ref, property, Type::boolean);
     QWidget* widget = ref.unit == kWindowUnit ? runtime.require(ref.window).host.data() : unit.widget;
     if (property == prop::visible)
         return ref.unit == kWindowUnit ? runtime.require(ref.window).wantVisible : widget && !widget->isHidden();
@@ -90,7 +132,7 @@ bool readBool(UnitRef ref, int property) {
 
 std::string readText(UnitRef ref, int property) {
     auto& runtime = Runtime::get();
-    Unit& unit = runtime.require(ref);
+    Unit& unit = requireProperty(ref, property, Type::text);
     if (ref.unit == kWindowUnit)
         return property == prop::windowTitle ? runtime.require(ref.window).host->windowTitle().toStdString() : std::string();
     switch (unit.description->kind) {
@@ -104,7 +146,7 @@ std::string readText(UnitRef ref, int property) {
 
 void writeInt(UnitRef ref, int property, std::int32_t value) {
     auto& runtime = Runtime::get();
-    Unit& unit = runtime.require(ref);
+    Unit& unit = requireProperty(ref, property, Type::integer);
     if (ref.unit == kWindowUnit) {
         LoadedWindow& w = runtime.require(ref.window);
         const Rect r = w.reported;
@@ -141,7 +183,7 @@ void writeInt(UnitRef ref, int property, std::int32_t value) {
 
 void writeBool(UnitRef ref, int property, bool value) {
     auto& runtime = Runtime::get();
-    Unit& unit = runtime.require(ref);
+    Unit& unit = requireProperty(ref, property, Type::boolean);
     if (ref.unit == kWindowUnit) {
         LoadedWindow& w = runtime.require(ref.window);
         if (property == prop::visible)
@@ -160,7 +202,7 @@ void writeBool(UnitRef ref, int property, bool value) {
 
 void writeText(UnitRef ref, int property, std::string_view value) {
     auto& runtime = Runtime::get();
-    Unit& unit = runtime.require(ref);
+    Unit& unit = requireProperty(ref, property, Type::text);
     const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     if (ref.unit == kWindowUnit) {
         if (property == prop::windowTitle)

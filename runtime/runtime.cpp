@@ -3,8 +3,6 @@
 
 #include "ico.h"
 #include "internal.h"
-#include "simulated_time.h"
-#include "test_seams.h"
 #include "window_host.h"
 
 #include <QApplication>
@@ -53,7 +51,10 @@ void Runtime::raise(WindowId id, UnitId unit, int event, std::int32_t argument) 
     for (const Binding& b : bindings) {
         if (b.event != event)
             continue;
-        callGuarded(b, argument);
+        if (b.plain)
+            b.plain();
+        else if (b.withArgument)
+            b.withArgument(argument);
         return;
     }
 }
@@ -97,8 +98,6 @@ void Runtime::finishDestroy(WindowId id) {
     // system, or the idle hours until the next break would hold them.
     malloc_trim(0);
 #endif
-    if (windowObserver)
-        windowObserver(id, false);
     if (loopEntered && windows.empty())
         requestQuit();
     clock->wake();
@@ -172,8 +171,6 @@ void Runtime::syncGeometry(WindowId id) {
 void setTimerInterval(Unit& unit, int interval) {
     // The same interval again changes nothing; another one restarts the
     // count; zero (or less) stops the timer.
-    if (Runtime::get().intervalOverride && interval > 0)
-        interval = Runtime::get().intervalOverride(interval);
     interval = interval > 0 ? interval : 0;
     if (interval == unit.interval)
         return;
@@ -228,20 +225,16 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
     auto& runtime = Runtime::get();
     for (const FormDescription* form : forms)
         runtime.forms[form->id] = form;
-    if (!runtime.clock) {
-        if (sim::enabled())
-            runtime.clock = detail::makeSimulatedClock([] { Runtime::get().requestQuit(); });
-        else
-            runtime.clock = detail::makeQtClock();
-    }
+    // Qt's timers and loops, unless a test installed a clock of its own.
+    if (!runtime.clock)
+        runtime.clock = detail::makeQtClock();
     const QIcon icon = detail::alphaIcon(resources.windowIcon);
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
     if (!runtime.initialised) {
         detail::watchPrimaryScreen();
         // Once the start window is up, not before: start-up stays quick.
-        if (!sim::enabled())
-            QTimer::singleShot(1000, qApp, [forms] { detail::warmUpFonts(forms); });
+        QTimer::singleShot(1000, qApp, [forms] { detail::warmUpFonts(forms); });
     }
     runtime.initialised = true;
 }
@@ -303,8 +296,6 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     detail::LoadedWindow* live = runtime.find(id);
     if (!live)
         return true;
-    if (runtime.windowObserver)
-        runtime.windowObserver(id, true);
 
     if (live->form->window.visible && !live->destroying) {
         live->wantVisible = true;
@@ -395,37 +386,3 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
 }
 
 }  // namespace rt
-
-namespace rt::testing {
-
-void setWindowObserver(std::function<void(WindowId, bool)> observer) {
-    detail::Runtime::get().windowObserver = std::move(observer);
-}
-
-void setIntervalOverride(std::function<int(int)> rewrite) {
-    detail::Runtime::get().intervalOverride = std::move(rewrite);
-}
-
-void overridePicture(std::optional<std::span<const unsigned char>> picture) {
-    detail::Runtime::get().pictureOverride = picture;
-}
-
-void reset() {
-    auto& runtime = detail::Runtime::get();
-    QCoreApplication::sendPostedEvents();
-    runtime.destroyAllNow();
-    detail::clearSimulatedSchedule();
-    runtime.quitPending = false;
-    runtime.loopEntered = false;
-    runtime.eventsEnabled = true;
-}
-
-}  // namespace rt::testing
-
-namespace rt::sim {
-
-void endAt(Millis t) {
-    at(t, [] { detail::Runtime::get().requestQuit(); });
-}
-
-}  // namespace rt::sim

@@ -66,6 +66,12 @@ void placeAlwaysOnTop(std::uintptr_t handle);
 bool trayIcon(WindowId window, std::optional<std::span<const unsigned char>> icon,
               std::optional<std::string_view> tip);
 
+// Integer division of two numbers: the quotient truncated toward zero, and
+// the remainder with the dividend's sign. A zero divisor is a fatal run-time
+// error ("除数为零").
+double divide(double dividend, double divisor);
+double remainder(double dividend, double divisor);
+
 // Shows the error box and ends the process with 255, without the exit routine.
 [[noreturn]] void fatalError(std::string_view message);
 

@@ -3,7 +3,6 @@
 #include "ico.h"
 #include "internal.h"
 #include "runtime.h"
-#include "test_seams.h"
 #include "text_limits.h"
 
 #include <QApplication>
@@ -14,10 +13,6 @@ namespace {
 
 using detail::Runtime;
 
-std::optional<bool> g_trayOverride;
-
-bool trayAvailable() { return g_trayOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }
-
 // Qt docks an XEmbed icon as a widget of this class; a StatusNotifierItem
 // has none.
 bool trayIsXEmbed() {
@@ -27,7 +22,11 @@ bool trayIsXEmbed() {
     return false;
 }
 
-int notificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed) {
+}  // namespace
+
+namespace detail {
+
+int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         // A StatusNotifierItem host never reports a double-click, only one
@@ -40,7 +39,7 @@ int notificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed) {
     }
 }
 
-}  // namespace
+}  // namespace detail
 
 std::string cutToBytes(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes)
@@ -57,7 +56,7 @@ namespace detail {
 void removeTray(LoadedWindow& w) {
     if (w.tray) {
         w.tray->hide();
-        w.tray.reset();
+        delete w.tray.data();
     }
 }
 
@@ -70,9 +69,9 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
         return false;
     }
     if (!w.tray) {
-        w.tray = std::make_unique<QSystemTrayIcon>();
-        QObject::connect(w.tray.get(), &QSystemTrayIcon::activated, [id](QSystemTrayIcon::ActivationReason reason) {
-            if (const int code = notificationCode(reason, trayIsXEmbed()))
+        w.tray = new QSystemTrayIcon(w.host);
+        QObject::connect(w.tray, &QSystemTrayIcon::activated, [id](QSystemTrayIcon::ActivationReason reason) {
+            if (const int code = detail::trayNotificationCode(reason, trayIsXEmbed()))
                 Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
         });
     }
@@ -85,26 +84,7 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
         w.tray->setToolTip(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     w.tray->show();
-    return trayAvailable();
+    return Runtime::get().trayAvailable();
 }
-
-namespace testing {
-
-void overrideTrayAvailable(std::optional<bool> available) { g_trayOverride = available; }
-
-int trayIconCount() {
-    int count = 0;
-    for (auto& [id, w] : Runtime::get().windows)
-        count += w->tray ? 1 : 0;
-    return count;
-}
-
-void notifyTray(WindowId window, int code) { Runtime::get().raise(window, kWindowUnit, event::trayNotification, code); }
-
-int trayNotificationCode(int qtReason, bool xembed) {
-    return notificationCode(static_cast<QSystemTrayIcon::ActivationReason>(qtReason), xembed);
-}
-
-}  // namespace testing
 
 }  // namespace rt

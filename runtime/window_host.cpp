@@ -307,9 +307,8 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
     auto* host = new WindowHost(form.id, s);
     w->host = host;
     host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
-    const auto picture = Runtime::get().pictureOverride.value_or(s.picture);
-    if (!picture.empty())
-        host->setPicture(decodeJpeg(picture));
+    if (!s.picture.empty())
+        host->setPicture(decodeJpeg(s.picture));
 
     // Hidden, at the design size (outer: no frame is known yet).
     Rect r = s.design;

@@ -11,7 +11,7 @@ struct Census {
 
 Census census() {
     return {int(rt::isLoaded(main_window::kWindowId)) + int(rt::isLoaded(rest::kWindowId)),
-            int(QApplication::allWidgets().size()), rt::sim::armedTimers(), rt::testing::trayIconCount()};
+            int(QApplication::allWidgets().size()), rt::sim::armedTimers(), trayIconCount()};
 }
 
 QString describe(const Census& c) {

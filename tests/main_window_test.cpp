@@ -1,5 +1,6 @@
 // The main window in simulated time: the hourly schedule that Start and Stop
 // arm, the tray presence and the Escape key.
+#include "internal.h"
 #include "program_fixture.h"
 
 #include <QPlainTextEdit>
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(toTimes(run.closed), Times{1 * hour + 301 * second});
         QVERIFY(hiddenDuringBreak);
         QVERIFY(!mainHost()->isVisible());
-        QCOMPARE(rt::testing::trayIconCount(), 1);
+        QCOMPARE(trayIconCount(), 1);
     }
 
     void aTickWhileTheBreakIsUpMakesNoSecondWindow() {
@@ -110,16 +111,16 @@ private slots:
             int icons;
         };
         std::vector<Seen> seen;
-        auto look = [&] { seen.push_back({mainHost()->isVisible(), rt::testing::trayIconCount()}); };
+        auto look = [&] { seen.push_back({mainHost()->isVisible(), trayIconCount()}); };
         run.at(1 * second, [] { mainHost()->showMinimized(); });
         run.at(2 * second, look);
-        // A single click and a right click change nothing.
+        // A right click and a middle click change nothing.
         run.at(3 * second, [] {
-            rt::testing::notifyTray(main_window::kWindowId, rt::tray::click);
-            rt::testing::notifyTray(main_window::kWindowId, rt::tray::rightClick);
+            activateTrayIcon(QSystemTrayIcon::Context);
+            activateTrayIcon(QSystemTrayIcon::MiddleClick);
         });
         run.at(4 * second, look);
-        run.at(5 * second, [] { rt::testing::notifyTray(main_window::kWindowId, rt::tray::doubleClick); });
+        run.at(5 * second, [] { activateTrayIcon(QSystemTrayIcon::DoubleClick); });
         run.at(6 * second, look);
         run.at(7 * second, [] { mainHost()->showMinimized(); });
         run.at(8 * second, look);
@@ -137,7 +138,7 @@ private slots:
     void restoreShowsTheWindowNormal() {
         ProgramRun run;
         run.at(1 * second, [] { mainHost()->showMinimized(); });
-        run.at(2 * second, [] { rt::testing::notifyTray(main_window::kWindowId, rt::tray::doubleClick); });
+        run.at(2 * second, [] { activateTrayIcon(QSystemTrayIcon::DoubleClick); });
         run.run(3 * second);
         QVERIFY(mainHost()->isVisible());
         QVERIFY(!mainHost()->isMinimized());
@@ -158,7 +159,7 @@ private slots:
         run.at(1 * second, [] { mainHost()->move(100, 100); });
         run.run(3 * second);
         QVERIFY(mainHost()->isVisible());
-        QCOMPARE(rt::testing::trayIconCount(), 0);
+        QCOMPARE(trayIconCount(), 0);
     }
 
     void escapeEndsTheProgramFromAnyControl_data() {
@@ -172,7 +173,7 @@ private slots:
         QFETCH(QString, focus);
         ProgramRun run;
         run.at(1 * second, [] { mainHost()->showMinimized(); });
-        run.at(2 * second, [] { rt::testing::notifyTray(main_window::kWindowId, rt::tray::doubleClick); });
+        run.at(2 * second, [] { activateTrayIcon(QSystemTrayIcon::DoubleClick); });
         run.at(3 * second, [focus] {
             QWidget* target = focus.isEmpty() ? mainHost() : mainHost()->findChild<QWidget*>(focus);
             pressEscape(target);
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(run.run(1 * hour), 0);
         QCOMPARE(run.elapsed(), 3 * second);
         QVERIFY(!rt::isLoaded(main_window::kWindowId));
-        QCOMPARE(rt::testing::trayIconCount(), 0);
+        QCOMPARE(trayIconCount(), 0);
     }
 
     void theInformationTextIsReadOnlyWithThreeLines() {
@@ -213,7 +214,7 @@ private slots:
         QFETCH(int, reason);
         QFETCH(bool, xembed);
         QFETCH(int, code);
-        QCOMPARE(rt::testing::trayNotificationCode(reason, xembed), code);
+        QCOMPARE(rt::detail::trayNotificationCode(QSystemTrayIcon::ActivationReason(reason), xembed), code);
     }
 };
 

@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,6 +35,36 @@ std::vector<std::pair<int, std::span<const unsigned char>>> markers(std::span<co
         at += 2 + length;
     }
     return found;
+}
+
+// The entropy-coded data after the start of scan: the restart markers in
+// their order, and where the end-of-image marker sits (npos if none).
+struct Scan {
+    std::vector<int> restarts;
+    std::size_t end = std::string::npos;
+    int otherMarkers = 0;
+};
+
+Scan scan(std::span<const unsigned char> jpeg) {
+    Scan result;
+    const auto all = markers(jpeg);
+    if (all.empty() || all.back().first != 0xDA)
+        return result;
+    const auto& sos = all.back().second;
+    for (std::size_t i = static_cast<std::size_t>(sos.data() - jpeg.data()) + sos.size(); i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF || jpeg[i + 1] == 0x00 || jpeg[i + 1] == 0xFF)
+            continue;
+        const int code = jpeg[i + 1];
+        if (code >= 0xD0 && code <= 0xD7) {
+            result.restarts.push_back(code - 0xD0);
+        } else if (code == 0xD9) {
+            result.end = i;
+            break;
+        } else {
+            ++result.otherMarkers;
+        }
+    }
+    return result;
 }
 
 std::span<const unsigned char> marker(std::span<const unsigned char> jpeg, int code) {
@@ -80,6 +112,19 @@ private slots:
         QCOMPARE(int(le(ico, e + 6, 2)), bits);
         QCOMPARE(int(le(ico, e + 8, 4)), bytes);
         QCOMPARE(int(le(ico, e + 12, 4)), offset);
+        // The image: a bitmap header, the palette of an 8-bit image, the
+        // colour rows and the AND mask, filling the entry's bytes exactly.
+        const auto dib = ico.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(bytes));
+        QCOMPARE(le(dib, 0, 4), 40u);
+        QCOMPARE(int(le(dib, 4, 4)), size);
+        QCOMPARE(int(le(dib, 8, 4)), 2 * size);  // colour rows and mask
+        QCOMPARE(le(dib, 12, 2), 1u);
+        QCOMPARE(int(le(dib, 14, 2)), bits);
+        QCOMPARE(le(dib, 16, 4), 0u);  // uncompressed
+        const int palette = bits == 8 ? 1024 : 0;
+        const int colourRows = size * ((size * bits / 8 + 3) / 4 * 4);
+        const int mask = size * ((size + 31) / 32 * 4);
+        QCOMPARE(40 + palette + colourRows + mask, bytes);
     }
 
     void iconImagesHaveTheirTransparency() {
@@ -105,6 +150,10 @@ private slots:
     void pictureMarkers() {
         const auto jpeg = assets::restPicture();
         QCOMPARE(be16(jpeg, 0), 0xFFD8u);
+        const auto all = markers(jpeg);
+        QVERIFY(!all.empty());
+        QCOMPARE(all.front().first, 0xE0);  // the JFIF header comes first
+        QCOMPARE(std::count_if(all.begin(), all.end(), [](const auto& m) { return m.first == 0xDA; }), 1);
         const auto jfif = marker(jpeg, 0xE0);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(jfif.data()), 5), QByteArray("JFIF\0", 5));
         QCOMPARE(int(jfif[5]), 1);  // version 1.02
@@ -118,13 +167,23 @@ private slots:
         QCOMPARE(be16(sof, 1), 684u);
         QCOMPARE(be16(sof, 3), 580u);
         QCOMPARE(int(sof[5]), 3);
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(int(sof[6 + 3 * c]), c + 1);      // components 1, 2, 3
             QCOMPARE(int(sof[6 + 3 * c + 1]), 0x11);  // 1 x 1 sampling
+        }
         const auto dri = marker(jpeg, 0xDD);
         QVERIFY(!dri.empty());
         QCOMPARE(be16(dri, 0), 73u);
         for (int code : {0xC1, 0xC2, 0xC3})
             QVERIFY(marker(jpeg, code).empty());
+        // One restart marker between rows of 8 x 8 blocks, cycling through
+        // RST0 to RST7, and the end of image as the file's last two bytes.
+        const Scan data = scan(jpeg);
+        QCOMPARE(int(data.restarts.size()), (684 + 7) / 8 - 1);
+        for (std::size_t i = 0; i < data.restarts.size(); ++i)
+            QCOMPARE(data.restarts[i], int(i % 8));
+        QCOMPARE(data.otherMarkers, 0);
+        QCOMPARE(data.end, jpeg.size() - 2);
     }
 
     void thePictureDecodes() {

@@ -44,6 +44,10 @@ private slots:
         QTest::addRow("unit of a window not loaded") << "unloaded-unit" << 255 << "" << "错误";
         QTest::addRow("unit that does not exist") << "missing-unit" << 255 << "" << "错误";
         QTest::addRow("zero divisor") << "divide-by-zero" << 255 << "" << "除数为零";
+        QTest::addRow("zero divisor of a remainder") << "remainder-by-zero" << 255 << "" << "除数为零";
+        QTest::addRow("property the unit's kind has not") << "property-of-another-kind" << 255 << "" << "属性不存在";
+        QTest::addRow("property read as another type") << "property-of-another-type" << 255 << "" << "属性不存在";
+        QTest::addRow("property number nothing has") << "unknown-property" << 255 << "" << "属性不存在";
     }
 
     void exitCodesAndTheExitRoutine() {
@@ -67,6 +71,19 @@ private slots:
         const QStringList lines = outcome.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains("display"), qPrintable(lines[0]));
+    }
+
+    void aPlatformThatCannotStartIsNamedInOneLine() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        const Outcome outcome = run(PAUZIO_PATH, {"-platform", "nosuchplatform"}, env);
+        QCOMPARE(outcome.code, 255);
+        const QStringList lines = outcome.err.trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        // Qt's own reason, and what there is instead; not a display problem.
+        QVERIFY2(lines[0].contains("\"nosuchplatform\""), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains("xcb"), qPrintable(lines[0]));
+        QVERIFY2(!lines[0].contains("cannot open the display"), qPrintable(lines[0]));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 #include <functional>
@@ -30,6 +31,22 @@ inline QWidget* topLevel(const char* name) {
 inline QWidget* mainHost() { return topLevel("mainWindow"); }
 inline QWidget* restHost() { return topLevel("restWindow"); }
 inline QPushButton* startStopButton() { return mainHost()->findChild<QPushButton*>(QStringLiteral("按钮1")); }
+
+// The tray icons that exist: each is a child of its window.
+inline int trayIconCount() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += static_cast<int>(w->findChildren<QSystemTrayIcon*>().size());
+    return count;
+}
+
+// What the tray does when the main window's icon is clicked: the icon's own
+// signal.
+inline void activateTrayIcon(QSystemTrayIcon::ActivationReason reason) {
+    QSystemTrayIcon* icon = mainHost()->findChild<QSystemTrayIcon*>();
+    QVERIFY2(icon, "the main window has no tray icon");
+    emit icon->activated(reason);
+}
 
 class ProgramRun {
 public:

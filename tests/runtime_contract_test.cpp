@@ -6,6 +6,7 @@
 #include "text_limits.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 #include <string>
@@ -87,6 +88,12 @@ QWidget* hostOf(const char* name) {
         if (w->objectName() == QLatin1String(name))
             return w;
     return nullptr;
+}
+
+// The tray icons of the plain window, its children.
+QList<QSystemTrayIcon*> plainTrayIcons() {
+    QWidget* host = hostOf("plain");
+    return host ? host->findChildren<QSystemTrayIcon*>() : QList<QSystemTrayIcon*>();
 }
 
 // Runs the message loop with the given steps at times relative to now,
@@ -353,14 +360,65 @@ private slots:
         rt::testing::overrideTrayAvailable(true);
         QVERIFY(rt::trayIcon(kPlain, std::nullopt, "first tip"));
         QVERIFY(rt::trayIcon(kPlain, std::nullopt, "second tip"));
-        QCOMPARE(rt::testing::trayIconCount(), 1);
+        QCOMPARE(plainTrayIcons().size(), 1);
+        QCOMPARE(plainTrayIcons()[0]->toolTip(), QString("second tip"));
         QVERIFY(!rt::trayIcon(kPlain, std::nullopt, std::nullopt));
-        QCOMPARE(rt::testing::trayIconCount(), 0);
+        QCOMPARE(plainTrayIcons().size(), 0);
+        QPointer<QSystemTrayIcon> icon;
         rt::trayIcon(kPlain, std::nullopt, "again");
+        icon = plainTrayIcons().value(0);
+        QVERIFY(icon);
         rt::destroy(kPlain);
         QCoreApplication::processEvents();
-        QCOMPARE(rt::testing::trayIconCount(), 0);
+        QVERIFY(!icon);  // went with its window
         rt::testing::overrideTrayAvailable(std::nullopt);
+    }
+
+    void theTipReachesTheIconCutTo62Bytes_data() {
+        QTest::addColumn<QByteArray>("tip");
+        QTest::addColumn<QString>("shown");
+        const QByteArray a59(59, 'a'), a60(60, 'a'), a62(62, 'a'), a30(30, 'a');
+        QTest::addRow("short, CR LF as line breaks") << QByteArray("Pauzio\r\nhere") << "Pauzio\nhere";
+        QTest::addRow("62 bytes kept whole") << a62 << QString(a62);
+        QTest::addRow("63 bytes cut to 62") << a62 + "b" << QString(a62);
+        QTest::addRow("a character across byte 62 goes whole") << a60 + "时间" << QString(a60);
+        QTest::addRow("a character ending at byte 62 stays") << a59 + "时间" << QString(a59) + "时";
+        QTest::addRow("a four-byte character across the cut goes whole") << a60 + "😀" << QString(a60);
+        QTest::addRow("CR LF counts two bytes") << a30 + "\r\n" + a30 + a30 << QString(a30) + "\n" + QString(a30);
+    }
+
+    void theTipReachesTheIconCutTo62Bytes() {
+        QFETCH(QByteArray, tip);
+        QFETCH(QString, shown);
+        rt::loadWindow(kPlain, std::nullopt, false);
+        rt::trayIcon(kPlain, std::nullopt, std::string_view(tip.constData(), static_cast<std::size_t>(tip.size())));
+        const QList<QSystemTrayIcon*> icons = plainTrayIcons();
+        QCOMPARE(icons.size(), 1);
+        QCOMPARE(icons[0]->toolTip(), shown);
+        QVERIFY(icons[0]->toolTip().toUtf8().size() <= 62);
+    }
+
+    void integerDivisionTruncatesAndTheRemainderFollowsTheDividend_data() {
+        QTest::addColumn<double>("dividend");
+        QTest::addColumn<double>("divisor");
+        QTest::addColumn<double>("quotient");
+        QTest::addColumn<double>("remainder");
+        QTest::addRow("the countdown's hours") << 300.0 << 3600.0 << 0.0 << 300.0;
+        QTest::addRow("the countdown's minutes") << 300.0 << 60.0 << 5.0 << 0.0;
+        QTest::addRow("positive") << 7.0 << 2.0 << 3.0 << 1.0;
+        QTest::addRow("negative dividend") << -7.0 << 2.0 << -3.0 << -1.0;
+        QTest::addRow("negative divisor") << 7.0 << -2.0 << -3.0 << 1.0;
+        QTest::addRow("both negative") << -7.0 << -2.0 << 3.0 << -1.0;
+        QTest::addRow("fractions") << 7.5 << 2.0 << 3.0 << 1.5;
+    }
+
+    void integerDivisionTruncatesAndTheRemainderFollowsTheDividend() {
+        QFETCH(double, dividend);
+        QFETCH(double, divisor);
+        QFETCH(double, quotient);
+        QFETCH(double, remainder);
+        QCOMPARE(rt::divide(dividend, divisor), quotient);
+        QCOMPARE(rt::remainder(dividend, divisor), remainder);
     }
 };
 

@@ -11,14 +11,10 @@ namespace {
 
 constexpr rt::WindowId kWindow = 1;
 const char* g_scenario = "";
-volatile int g_zero = 0;
+volatile int g_zero = 0;  // a divisor the compiler cannot see
 
 void firstExitRoutine() { std::puts("exit routine 1"); }
 void secondExitRoutine() { std::puts("exit routine 2"); }
-
-// The zero divisor must reach the runtime's handler, even in a build whose
-// sanitizer would stop at it first.
-__attribute__((no_sanitize_undefined)) int divide(int a, int b) { return a / b; }
 
 void onCreated() {
     const std::string scenario = g_scenario;
@@ -27,7 +23,15 @@ void onCreated() {
     else if (scenario == "missing-unit")
         rt::readInt({kWindow, 7}, rt::prop::left);
     else if (scenario == "divide-by-zero")
-        std::printf("%d\n", divide(300, g_zero));
+        std::printf("%g\n", rt::divide(300, g_zero));
+    else if (scenario == "remainder-by-zero")
+        std::printf("%g\n", rt::remainder(300, g_zero));
+    else if (scenario == "property-of-another-kind")
+        rt::writeText({kWindow, 1}, rt::prop::labelCaption, "a timer has no caption");
+    else if (scenario == "property-of-another-type")
+        std::printf("%d\n", rt::readInt({kWindow, 0}, rt::prop::windowTitle));
+    else if (scenario == "unknown-property")
+        rt::readBool({kWindow, 0}, 99);
 }
 
 void onTick() {

@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
         hour = std::atoi(value);
     if (const char* value = std::getenv("PAUZIO_E2E_SPEEDUP"); value && std::atoi(value) > 0) {
         const int speedup = std::atoi(value);
-        rt::testing::setIntervalOverride([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
+        rt::testing::rewriteIntervals([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
     } else {
-        rt::testing::setIntervalOverride([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
+        rt::testing::rewriteIntervals([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
     }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--broken-picture") == 0)

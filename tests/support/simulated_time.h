@@ -16,6 +16,7 @@ inline constexpr Millis second = 1000;
 inline constexpr Millis minute = 60 * second;
 inline constexpr Millis hour = 60 * minute;
 
+// Installs the simulated clock in the runtime; once per process.
 void enable();
 bool enabled();
 
@@ -32,5 +33,8 @@ void endAt(Millis t);
 
 // Live timers that are armed, for leak checks.
 int armedTimers();
+
+// Drops every pending entry (a test starting afresh).
+void clearSchedule();
 
 }  // namespace rt::sim

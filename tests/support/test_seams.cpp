@@ -1,0 +1,136 @@
+// The test seams of test_seams.h, on the runtime's injection point and its
+// internal state, and on Qt's events of the windows' widgets.
+#include "test_seams.h"
+
+#include "clock.h"
+#include "internal.h"
+#include "jpeg_decoder.h"
+#include "simulated_time.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSystemTrayIcon>
+
+#include <set>
+#include <utility>
+
+namespace rt::testing {
+namespace {
+
+using detail::Runtime;
+
+std::optional<bool> g_trayAvailable;
+std::function<void(WindowId, bool)> g_observer;
+std::optional<std::span<const unsigned char>> g_picture;
+
+detail::LoadedWindow* windowOf(QObject* object) {
+    for (auto& [id, w] : Runtime::get().windows)
+        if (w->host == object)
+            return w.get();
+    return nullptr;
+}
+
+// Sees each window's first show, before its first paint, and its end.
+class WindowWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !m_seen.count(watched))
+            if (detail::LoadedWindow* w = windowOf(watched))
+                firstShow(*w);
+        return false;
+    }
+
+private:
+    void firstShow(detail::LoadedWindow& w) {
+        QObject* host = w.host;
+        const WindowId id = w.id;
+        m_seen.insert(host);
+        connect(host, &QObject::destroyed, this, [this, host, id] {
+            m_seen.erase(host);
+            if (g_observer)
+                g_observer(id, false);
+        });
+        if (g_picture)
+            w.host->setPicture(g_picture->empty() ? QImage() : detail::decodeJpeg(*g_picture));
+        if (g_observer)
+            g_observer(id, true);
+    }
+
+    std::set<QObject*> m_seen;
+};
+
+void watchWindows() {
+    static WindowWatcher* watcher = nullptr;
+    if (watcher)
+        return;
+    watcher = new WindowWatcher;
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+// Before the application object exists, the watcher starts with it.
+void watchWindowsOnceRunning() {
+    if (QCoreApplication::instance())
+        watchWindows();
+    else
+        qAddPreRoutine(watchWindows);
+}
+
+// A Qt timer whose interval is rewritten on every arm.
+class RewrittenTickSource final : public detail::TickSource {
+public:
+    RewrittenTickSource(std::unique_ptr<detail::TickSource> real, const std::function<int(int)>& rewrite)
+        : m_real(std::move(real)), m_rewrite(rewrite) {}
+    void arm(int intervalMs) override { m_real->arm(m_rewrite(intervalMs)); }
+    void disarm() override { m_real->disarm(); }
+
+private:
+    std::unique_ptr<detail::TickSource> m_real;
+    const std::function<int(int)>& m_rewrite;
+};
+
+class RewritingClock final : public detail::Clock {
+public:
+    explicit RewritingClock(std::function<int(int)> rewrite) : m_rewrite(std::move(rewrite)) {}
+    std::unique_ptr<detail::TickSource> makeTickSource(std::function<void()> onTick) override {
+        return std::make_unique<RewrittenTickSource>(m_real->makeTickSource(std::move(onTick)), m_rewrite);
+    }
+    void run(const std::function<bool()>& done) override { m_real->run(done); }
+    void wake() override { m_real->wake(); }
+
+private:
+    std::unique_ptr<detail::Clock> m_real = detail::makeQtClock();
+    std::function<int(int)> m_rewrite;
+};
+
+}  // namespace
+
+void overrideTrayAvailable(std::optional<bool> available) {
+    g_trayAvailable = available;
+    detail::install({.trayAvailable = [] { return g_trayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }});
+}
+
+void setWindowObserver(std::function<void(WindowId, bool)> observer) {
+    g_observer = std::move(observer);
+    watchWindowsOnceRunning();
+}
+
+void reset() {
+    auto& runtime = Runtime::get();
+    QCoreApplication::sendPostedEvents();
+    runtime.destroyAllNow();
+    sim::clearSchedule();
+    runtime.quitPending = false;
+    runtime.loopEntered = false;
+    runtime.eventsEnabled = true;
+}
+
+void rewriteIntervals(std::function<int(int)> rewrite) {
+    detail::install({.clock = std::make_unique<RewritingClock>(std::move(rewrite))});
+}
+
+void overridePicture(std::optional<std::span<const unsigned char>> picture) {
+    g_picture = picture;
+    watchWindowsOnceRunning();
+}
+
+}  // namespace rt::testing

@@ -1,0 +1,36 @@
+// What tests change about the runtime from outside it: the tray the desktop
+// offers, the background picture, a faster hour, and watching windows come
+// and go. All of it goes through the runtime's one injection point or
+// through Qt's own objects; the shipped program has none of it.
+#pragma once
+
+#include "units.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace rt::testing {
+
+// Pretends a tray is (or is not) available; nullopt asks the desktop again.
+void overrideTrayAvailable(std::optional<bool> available);
+
+// Called once a window has loaded and is shown, with true, and once it has
+// been destroyed, with false.
+void setWindowObserver(std::function<void(WindowId, bool loaded)> observer);
+
+// Destroys every window at once and forgets any quit request, so that a
+// test can start the program again in the same process.
+void reset();
+
+// Runs the runtime on Qt's timers with every interval the program writes
+// rewritten (a quick hour for end-to-end tests of an unmodified program).
+// Before the program starts.
+void rewriteIntervals(std::function<int(int)> rewrite);
+
+// Shows windows with this background picture instead of their form's (an
+// empty one for none); nullopt gives them theirs again. Callable before the
+// application object exists.
+void overridePicture(std::optional<std::span<const unsigned char>> picture);
+
+}  // namespace rt::testing
