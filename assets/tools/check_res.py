@@ -161,7 +161,6 @@ def check(res_data, ico_data):
     except (ValueError, struct.error, UnicodeDecodeError) as e:
         problems.append(str(e))
         return problems
-    problems.expect("icon file image count", len(images), 4)
     # windres starts the file with an empty resource marking a 32-bit .res.
     if resources and resources[0]["type"] == 0 and not resources[0]["data"]:
         resources = resources[1:]

@@ -517,9 +517,10 @@ def main():
                         os.path.join(HERE, "encode_jpeg.c"), "-ljpeg"],
                        check=True)
         subprocess.run([enc, ppm, JPEG_PATH, "90"], check=True)
-    sys.exit(subprocess.run([sys.executable,
-                             os.path.join(HERE, "check_jpeg.py"),
-                             JPEG_PATH]).returncode)
+    # The markers are checked by the unit test picture_decoding_test, on the
+    # bytes the program embeds once it is built again.
+    print("%s written; build and run picture_decoding_test to check it"
+          % os.path.relpath(JPEG_PATH))
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ simplified variants with thicker strokes and only four hour marks, so the
 hands stay readable on a task bar.
 
 Usage:  /usr/bin/python3 assets/tools/make_icon.py          (regenerate)
-        /usr/bin/python3 assets/tools/make_icon.py --check  (verify only)
+        /usr/bin/python3 assets/tools/make_icon.py --check  (verify the PNGs)
 """
 
 import io
@@ -222,68 +222,12 @@ def build_ico(images):
 
 
 # --- checker ------------------------------------------------------------
-
-EXPECTED = [  # width, bit count, bytes in resource, offset
-    (32, 8, 2216, 70),
-    (16, 8, 1384, 2286),
-    (32, 32, 4264, 3670),
-    (16, 32, 1128, 7934),
-]
-ICO_SIZE = 9062
-
-
-def check_ico(data):
-    """Return a list of problems found in an ICO file's bytes."""
-    errors = []
-
-    def expect(what, got, want):
-        if got != want:
-            errors.append("%s: got %r, want %r" % (what, got, want))
-
-    expect("file size", len(data), ICO_SIZE)
-    if len(data) < 6 + 16 * len(EXPECTED):
-        return errors + ["file too short"]
-    expect("header", struct.unpack_from("<HHH", data, 0), (0, 1, 4))
-    for i, (size, bits, nbytes, off) in enumerate(EXPECTED):
-        e = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
-        expect("entry %d" % (i + 1), e, (size, size, 0, 0, 1, bits,
-                                         nbytes, off))
-        dib = data[off:off + nbytes]
-        if len(dib) != nbytes:
-            errors.append("entry %d: image truncated" % (i + 1))
-            continue
-        bih = struct.unpack_from("<IiiHHIIiiII", dib, 0)
-        expect("entry %d header size" % (i + 1), bih[0], 40)
-        expect("entry %d biWidth" % (i + 1), bih[1], size)
-        expect("entry %d biHeight" % (i + 1), bih[2], 2 * size)
-        expect("entry %d biPlanes" % (i + 1), bih[3], 1)
-        expect("entry %d biBitCount" % (i + 1), bih[4], bits)
-        expect("entry %d biCompression" % (i + 1), bih[5], 0)
-        palette = 1024 if bits == 8 else 0
-        xor = size * ((size * bits // 8 + 3) // 4 * 4)
-        mask = size * ((size + 31) // 32 * 4)
-        expect("entry %d layout" % (i + 1), 40 + palette + xor + mask, nbytes)
-        # The picture must actually have both ink and a transparent ground.
-        m = dib[40 + palette + xor:]
-        clear = sum(bin(b).count("1") for b in m)
-        if not (0 < clear < size * size):
-            errors.append("entry %d: AND mask is all set or all clear"
-                          % (i + 1))
-        if bits == 32:
-            alphas = set(dib[40 + 3:40 + xor:4])
-            if not (0 in alphas and 255 in alphas and
-                    any(0 < a < 255 for a in alphas)):
-                errors.append("entry %d: alpha has no anti-aliased edge"
-                              % (i + 1))
-    if sum(n for _, _, n, _ in EXPECTED) + 70 != ICO_SIZE:
-        errors.append("expected layout is inconsistent")
-    return errors
-
+# The ICO's layout is checked by tests/picture_decoding_test.cpp, on the
+# bytes the program embeds; here only the theme PNGs, which only the
+# install tree carries.
 
 def check_files():
     errors = []
-    with open(ICO_PATH, "rb") as f:
-        errors += check_ico(f.read())
     for s in PNG_SIZES:
         p = os.path.join(HICOLOR, "%dx%d" % (s, s), "apps", "pauzio.png")
         with Image.open(p) as im:
@@ -313,7 +257,7 @@ def main():
             f.write(clock_svg(small=False))
     errors = check_files()
     for e in errors:
-        print("pauzio.ico check: " + e, file=sys.stderr)
+        print("icon files check: " + e, file=sys.stderr)
     if errors:
         sys.exit(1)
     print("icon files OK")
