@@ -105,6 +105,9 @@ int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed);
 namespace platform {
 void keepAbove(QWidget* window);
 void hideFromTaskbar(QWidget* window);
+// Calls lost, which must not return, when the connection to the display
+// breaks; nothing where there is no such connection.
+void onDisplayLost(void (*lost)());
 }  // namespace platform
 
 }  // namespace rt::detail

@@ -84,7 +84,12 @@ void onExitWhileRunning() {
     if (!g_running)
         return;
     printLine(g_lostConnection.empty() ? std::string("the window system ended the program")
-                                       : "lost the connection to the display: " + g_lostConnection);
+                                       : "lost the connection to the display (" + g_lostConnection + ")");
+    std::_Exit(255);
+}
+
+void onDisplayLost() {
+    printLine("lost the connection to the display (the X server went away)");
     std::_Exit(255);
 }
 
@@ -159,6 +164,7 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
     if (!g_startUpMessages.empty())
         std::fputs(g_startUpMessages.c_str(), stderr);
     qInstallMessageHandler(runningMessageHandler);
+    detail::platform::onDisplayLost(&onDisplayLost);
     useUtf8Characters();
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,0 +1,9 @@
+// Platforms whose window system connection cannot break under the program:
+// nothing to watch.
+#include "../../internal.h"
+
+namespace rt::detail::platform {
+
+void onDisplayLost(void (*)()) {}
+
+}  // namespace rt::detail::platform
