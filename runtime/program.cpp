@@ -99,11 +99,12 @@ void onDisplayLost() {
 void useUtf8Characters() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    const QByteArray current = QByteArray(std::setlocale(LC_CTYPE, nullptr)).toLower();
-    if (current.contains("utf-8") || current.contains("utf8"))
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const QByteArray name = QByteArray(current ? current : "").toLower();
+    if (name.contains("utf-8") || name.contains("utf8"))
         return;
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
-        std::setlocale(LC_CTYPE, current.constData());
+    // C.UTF-8 is always there with glibc; where it is not, nothing changes.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 // Kept back so that a failed allocation still has memory to report with.

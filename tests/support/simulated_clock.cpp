@@ -120,8 +120,6 @@ void enable() {
     detail::install({.clock = std::make_unique<SimulatedClock>()});
 }
 
-bool enabled() { return g_schedule != nullptr; }
-
 Millis now() { return g_schedule ? g_schedule->now() : 0; }
 
 void at(Millis t, std::function<void()> step) {

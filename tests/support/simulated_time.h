@@ -18,7 +18,6 @@ inline constexpr Millis hour = 60 * minute;
 
 // Installs the simulated clock in the runtime; once per process.
 void enable();
-bool enabled();
 
 // Milliseconds since enable().
 Millis now();
