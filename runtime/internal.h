@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "form.h"
+#include "platform/display_lost.h"
 #include "window_host.h"
 
 #include <QMargins>
@@ -105,9 +106,6 @@ int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed);
 namespace platform {
 void keepAbove(QWidget* window);
 void hideFromTaskbar(QWidget* window);
-// Calls lost, which must not return, when the connection to the display
-// breaks; nothing where there is no such connection.
-void onDisplayLost(void (*lost)());
 }  // namespace platform
 
 }  // namespace rt::detail

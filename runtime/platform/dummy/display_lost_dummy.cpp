@@ -1,6 +1,6 @@
 // Platforms whose window system connection cannot break under the program:
 // nothing to watch.
-#include "../../internal.h"
+#include "../display_lost.h"
 
 namespace rt::detail::platform {
 
