@@ -50,7 +50,7 @@ private:
             if (g_observer)
                 g_observer(id, false);
         });
-        if (g_picture)
+        if (g_picture && !w.form->window.picture.empty())
             w.host->setPicture(g_picture->empty() ? QImage() : detail::decodeJpeg(*g_picture));
         if (g_observer)
             g_observer(id, true);

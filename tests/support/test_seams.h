@@ -1,7 +1,8 @@
 // What tests change about the runtime from outside it: the tray the desktop
-// offers, the background picture, a faster hour, and watching windows come
-// and go. All of it goes through the runtime's one injection point or
-// through Qt's own objects; the shipped program has none of it.
+// offers, the background picture, a faster hour, a fresh start, and watching
+// windows come and go. All of it goes through the runtime's one injection
+// point, its internal state (internal.h) or Qt's own objects; the shipped
+// program has none of it.
 #pragma once
 
 #include "units.h"
@@ -28,9 +29,9 @@ void reset();
 // Before the program starts.
 void rewriteIntervals(std::function<int(int)> rewrite);
 
-// Shows windows with this background picture instead of their form's (an
-// empty one for none); nullopt gives them theirs again. Callable before the
-// application object exists.
+// Shows the windows that have a background picture with this one instead
+// (an empty one for none), from their first paint; nullopt gives them theirs
+// again. Callable before the application object exists.
 void overridePicture(std::optional<std::span<const unsigned char>> picture);
 
 }  // namespace rt::testing
