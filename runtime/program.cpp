@@ -20,7 +20,6 @@ QtMessageHandler g_qtHandler = nullptr;
 
 // Messages Qt prints while it connects to the display; a failure there is
 // told in one line of our own instead, with Qt's reason in it.
-bool g_startingUp = false;
 std::string g_startUpMessages;
 std::string g_platformReasons;  // what the platform plugin said went wrong
 bool g_noDisplay = false;
@@ -56,16 +55,12 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         printLine(startUpFailure(message));
         std::_Exit(255);
     }
-    if (g_startingUp) {
-        const QLatin1String category(context.category ? context.category : "");
-        if (message.contains(QLatin1String("could not connect to display")))
-            g_noDisplay = true;
-        else if (category.startsWith(QLatin1String("qt.qpa")))
-            g_platformReasons += (g_platformReasons.empty() ? "" : "; ") + message.trimmed().toStdString();
-        g_startUpMessages += message.toStdString() + '\n';
-        return;
-    }
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    const QLatin1String category(context.category ? context.category : "");
+    if (message.contains(QLatin1String("could not connect to display")))
+        g_noDisplay = true;
+    else if (category.startsWith(QLatin1String("qt.qpa")))
+        g_platformReasons += (g_platformReasons.empty() ? "" : "; ") + message.trimmed().toStdString();
+    g_startUpMessages += message.toStdString() + '\n';
 }
 
 void runningMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -159,9 +154,7 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
     std::set_new_handler(onOutOfMemory);
 
     g_qtHandler = qInstallMessageHandler(startUpMessageHandler);
-    g_startingUp = true;
     QApplication app(argc, argv);
-    g_startingUp = false;
     if (!g_startUpMessages.empty())
         std::fputs(g_startUpMessages.c_str(), stderr);
     qInstallMessageHandler(runningMessageHandler);
