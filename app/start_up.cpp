@@ -5,12 +5,17 @@
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "schedule.h"
 
 namespace app {
 
 int startUp() {
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
+    rt::setSchedule(rt::readScheduleSettings(), {.reminderTimer = main_window::hourlyTimer,
+                                                 .breakWindow = rest::kWindowId,
+                                                 .noticeTitle = main_window::kTitle,
+                                                 .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     rt::loadStartWindow(main_window::kWindowId);
     rt::runMessageLoop();
     return 0;

@@ -22,6 +22,9 @@ inline constexpr std::string_view kTitle = "PauzioV0.1";
 inline constexpr std::string_view kStartCaption = "开始";
 inline constexpr std::string_view kStopCaption = "停止";
 inline constexpr std::int32_t kHourlyInterval = 3'600'000;
+// The notice a little before a break, when the settings ask for one: the
+// seconds left, then this.
+inline constexpr std::string_view kNoticeAfterSeconds = "秒后开始休息";
 inline constexpr std::string_view kTipTail = "\r\n-------------------\r\nPauzio在这里了 ^_^";
 inline constexpr std::string_view kInformationText =
     "本软件间隔1小时全屏一次，全屏五分钟\r\n适合办公室白领注意身体健康\r\n主页: github.com/pauzio/pauzio";

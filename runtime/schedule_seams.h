@@ -1,0 +1,25 @@
+// Hooks for tests of the schedule around the breaks, never called by the
+// shipped program.
+#pragma once
+
+#include "schedule.h"
+
+#include <functional>
+#include <optional>
+
+namespace rt::testing {
+
+// Takes these settings instead of the file's, and the stand-in sources
+// below instead of the desktop's; nullopt goes back to both.
+void overrideSchedule(std::optional<ScheduleSettings> settings);
+
+// Stands in for the desktop's idle counter (on: the threshold has just been
+// crossed), the session's lock and the machine's sleep, at the clock's now.
+enum class AwaySource { idle, lock, sleep };
+void setAway(AwaySource source, bool on);
+
+// Receives the notices instead of the desktop: the seconds a notice says,
+// or 0 when it is withdrawn.
+void setNoticeObserver(std::function<void(int seconds)> observer);
+
+}  // namespace rt::testing
