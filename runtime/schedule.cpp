@@ -27,6 +27,7 @@ struct Schedule {
     ReminderTimer* reminder = nullptr;
     bool noticeShown = false;
     std::optional<ScheduleSettings> override;
+    std::optional<int> awayThresholdOverride;
     std::function<void(int)> noticeObserver;
 };
 
@@ -158,7 +159,7 @@ void watchAway(int minutes, bool fakeSources) {
     s.away.reset();
     if (minutes <= 0)
         return;
-    const int threshold = minutes * 60'000;
+    const int threshold = s.awayThresholdOverride.value_or(minutes * 60'000);
     s.away = std::make_unique<AwayWatch>(threshold, backFromBreak);
     if (fakeSources)
         return;
@@ -218,6 +219,8 @@ void setSchedule(const ScheduleSettings& settings, const ScheduleTargets& target
 namespace rt::testing {
 
 void overrideSchedule(std::optional<ScheduleSettings> settings) { detail::schedule().override = settings; }
+
+void overrideAwayThreshold(std::optional<int> milliseconds) { detail::schedule().awayThresholdOverride = milliseconds; }
 
 void setAway(AwaySource source, bool on) {
     using Source = detail::AwayWatch::Source;

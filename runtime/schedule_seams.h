@@ -18,6 +18,10 @@ void overrideSchedule(std::optional<ScheduleSettings> settings);
 enum class AwaySource { idle, lock, sleep };
 void setAway(AwaySource source, bool on);
 
+// Counts this many milliseconds of time away as a break instead of
+// away_minutes (end-to-end runs of the real sources); nullopt: the setting.
+void overrideAwayThreshold(std::optional<int> milliseconds);
+
 // Receives the notices instead of the desktop: the seconds a notice says,
 // or 0 when it is withdrawn.
 void setNoticeObserver(std::function<void(int seconds)> observer);

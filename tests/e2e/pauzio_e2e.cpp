@@ -3,7 +3,10 @@
 // 3000). PAUZIO_E2E_SPEEDUP=N instead runs every timer N times faster, the
 // hour and the countdown's second alike (a day of use in a short soak).
 // With --broken-picture the rest window gets an undecodable picture.
+// PAUZIO_E2E_AWAY_MS counts that much time away as a break instead of the
+// settings' away_minutes.
 #include "runtime.h"
+#include "schedule_seams.h"
 #include "start_up.h"
 #include "test_seams.h"
 
@@ -24,6 +27,8 @@ int main(int argc, char** argv) {
     } else {
         rt::testing::setIntervalOverride([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
     }
+    if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS"))
+        rt::testing::overrideAwayThreshold(std::atoi(value));
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--broken-picture") == 0)
             rt::testing::overridePicture(std::span<const unsigned char>(kBrokenPicture));
