@@ -25,12 +25,18 @@ xcb_sync_counter_t idleCounter(xcb_connection_t* c) {
     auto* reply = xcb_sync_list_system_counters_reply(c, xcb_sync_list_system_counters(c), nullptr);
     if (!reply)
         return XCB_NONE;
+    // Read by hand: each entry is padded to four bytes, which libxcb's
+    // iterator does not step over (the names come out shifted).
+    const auto* at = reinterpret_cast<const uint8_t*>(xcb_sync_list_system_counters_counters_iterator(reply).data);
+    const auto* end = reinterpret_cast<const uint8_t*>(reply) + sizeof(*reply) + reply->length * 4;
+    constexpr std::size_t kHeader = 4 + 8 + 2;  // counter, resolution, name length on the wire
     xcb_sync_counter_t found = XCB_NONE;
-    for (auto it = xcb_sync_list_system_counters_counters_iterator(reply); it.rem > 0;
-         xcb_sync_systemcounter_next(&it)) {
-        const int length = xcb_sync_systemcounter_name_length(it.data);
-        if (length == 8 && std::memcmp(xcb_sync_systemcounter_name(it.data), "IDLETIME", 8) == 0)
-            found = it.data->counter;
+    for (uint32_t i = 0; i < reply->counters_len && at + kHeader <= end; ++i) {
+        const auto* entry = reinterpret_cast<const xcb_sync_systemcounter_t*>(at);
+        const auto* name = at + kHeader;
+        if (entry->name_len == 8 && name + 8 <= end && std::memcmp(name, "IDLETIME", 8) == 0)
+            found = entry->counter;
+        at += (kHeader + entry->name_len + 3) & ~std::size_t{3};
     }
     std::free(reply);
     return found;
@@ -78,8 +84,13 @@ public:
         auto* alarm = reinterpret_cast<xcb_sync_alarm_notify_event_t*>(event);
         if (alarm->alarm != m_alarm)
             return false;
-        // A comparison alarm with no delta goes inactive once it fires: the
-        // next one waits for the other edge.
+        // The counter's value says which edge this was. A comparison alarm
+        // with no delta goes inactive once it fires: the next one waits for
+        // the other edge.
+        const std::int64_t idleMs =
+            (static_cast<std::int64_t>(alarm->counter_value.hi) << 32) | alarm->counter_value.lo;
+        if ((idleMs >= m_threshold) == m_idle)
+            return true;
         m_idle = !m_idle;
         xcb_sync_change_alarm_value_list_t values{};
         values.value = int64Of(m_idle ? m_threshold - 1 : m_threshold);
