@@ -9,9 +9,12 @@
 #include "schedule_seams.h"
 #include "simulated_time.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt::detail {
@@ -208,6 +211,14 @@ namespace rt {
 
 void setSchedule(const ScheduleSettings& settings, const ScheduleTargets& targets) {
     auto& s = detail::schedule();
+    static bool stopsAtShutDown = false;
+    if (!std::exchange(stopsAtShutDown, true))
+        // While the display connection and the buses still exist: a watch
+        // ends by telling the X server and the bus.
+        qAddPostRoutine([] {
+            detail::schedule().watches.clear();
+            detail::schedule().away.reset();
+        });
     s.settings = s.override.value_or(settings);
     s.targets = targets;
     s.noticeShown = false;
