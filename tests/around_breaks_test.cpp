@@ -290,7 +290,7 @@ private slots:
 int main(int argc, char** argv) {
     // Two monitors side by side, and a configuration folder of our own.
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pauzio-schedule-test-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / ("pauzio-around-breaks-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "config");
     std::ofstream(folder / "screens.json")
         << R"({"screens": [{"name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080},)"
@@ -307,4 +307,4 @@ int main(int argc, char** argv) {
     return code;
 }
 
-#include "schedule_test.moc"
+#include "around_breaks_test.moc"
