@@ -2,7 +2,9 @@
 // interval of an hour becomes PAUZIO_E2E_HOUR_MS milliseconds (default
 // 3000). PAUZIO_E2E_SPEEDUP=N instead runs every timer N times faster, the
 // hour and the countdown's second alike (a day of use in a short soak).
-// With --broken-picture the rest window gets an undecodable picture.
+// With --broken-picture the rest window gets an undecodable picture; every
+// other argument is the program's own (--start, --hidden, ...).
+#include "launch.h"
 #include "runtime.h"
 #include "start_up.h"
 #include "test_seams.h"
@@ -24,8 +26,15 @@ int main(int argc, char** argv) {
     } else {
         rt::testing::setIntervalOverride([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
     }
-    for (int i = 1; i < argc; ++i)
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--broken-picture") == 0)
             rt::testing::overridePicture(std::span<const unsigned char>(kBrokenPicture));
-    return rt::runProgram(argc, argv, &app::startUp);
+        else
+            argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    if (const auto code = rt::handleCommandLine(kept, argv))
+        return *code;
+    return rt::runProgram(kept, argv, &app::startUp);
 }
