@@ -46,7 +46,7 @@ std::string asWritten(const QVariant& value) {
     return value.toString().toStdString();
 }
 
-std::string envOr(const char* name, const std::string& fallback) {
+[[maybe_unused]] std::string envOr(const char* name, const std::string& fallback) {
     const QByteArray value = qgetenv(name);
     return value.isEmpty() ? fallback : value.toStdString();
 }
@@ -73,12 +73,13 @@ std::optional<long long> wholeNumber(std::string_view text) {
 }
 
 std::vector<std::string> settingsFiles() {
-    const std::string suffix = "/pauzio/pauzio.conf";
 #ifdef Q_OS_WIN
+    // %APPDATA% and %PROGRAMDATA%, as QSettings places INI files there.
     return {QSettings(QSettings::IniFormat, QSettings::UserScope, "pauzio", "pauzio").fileName().toStdString(),
             QSettings(QSettings::IniFormat, QSettings::SystemScope, "pauzio", "pauzio").fileName().toStdString()};
 #else
     // The base directory specification: relative paths are ignored.
+    const std::string suffix = "/pauzio/pauzio.conf";
     std::vector<std::string> files;
     std::string home = envOr("XDG_CONFIG_HOME", "");
     if (home.empty() || home.front() != '/')
