@@ -2,6 +2,7 @@
 // the tray presence. The reminder's state is the button's caption together
 // with the timer's interval.
 #include "embedded.h"
+#include "launch.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
@@ -33,13 +34,17 @@ void restoreFromTray(std::int32_t notification) {
 
 void startStop() {
     if (rt::readText(startStopButton, rt::prop::buttonCaption) == kStartCaption) {
-        rt::writeInt(hourlyTimer, rt::prop::timerInterval, kHourlyInterval);
+        rt::writeInt(hourlyTimer, rt::prop::timerInterval, breakInterval());
         rt::writeText(startStopButton, rt::prop::buttonCaption, kStopCaption);
     } else {
         rt::writeInt(hourlyTimer, rt::prop::timerInterval, 0);
         rt::writeText(startStopButton, rt::prop::buttonCaption, kStartCaption);
     }
 }
+
+std::int32_t breakInterval() { return rt::launch().schedule.intervalMinutes * 60'000; }
+
+void startInTray() { rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised); }
 
 void openRestWindow() { rt::loadWindow(rest::kWindowId, std::nullopt, true); }
 

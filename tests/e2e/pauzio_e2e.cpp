@@ -2,9 +2,11 @@
 // interval of an hour becomes PAUZIO_E2E_HOUR_MS milliseconds (default
 // 3000). PAUZIO_E2E_SPEEDUP=N instead runs every timer N times faster, the
 // hour and the countdown's second alike (a day of use in a short soak).
-// With --broken-picture the rest window gets an undecodable picture.
+// With --broken-picture the rest window gets an undecodable picture; every
+// other argument is the program's own (--start, --hidden, ...).
 // PAUZIO_E2E_AWAY_MS counts that much time away as a break instead of the
 // settings' away_minutes.
+#include "launch.h"
 #include "runtime.h"
 #include "schedule_seams.h"
 #include "start_up.h"
@@ -29,8 +31,15 @@ int main(int argc, char** argv) {
     }
     if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS"))
         rt::testing::overrideAwayThreshold(std::atoi(value));
-    for (int i = 1; i < argc; ++i)
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--broken-picture") == 0)
             rt::testing::overridePicture(std::span<const unsigned char>(kBrokenPicture));
-    return rt::runProgram(argc, argv, &app::startUp);
+        else
+            argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    if (const auto code = rt::handleCommandLine(kept, argv))
+        return *code;
+    return rt::runProgram(kept, argv, &app::startUp);
 }
