@@ -13,10 +13,10 @@ namespace app {
 int startUp() {
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
-    rt::setSchedule(rt::readScheduleSettings(), {.reminderTimer = main_window::hourlyTimer,
-                                                 .breakWindow = rest::kWindowId,
-                                                 .noticeTitle = main_window::kTitle,
-                                                 .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
+    rt::setSchedule(rt::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
+                                            .breakWindow = rest::kWindowId,
+                                            .noticeTitle = main_window::kTitle,
+                                            .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     rt::loadStartWindow(main_window::kWindowId);
     const rt::Launch& launch = rt::launch();
     if (launch.start)

@@ -22,20 +22,20 @@ namespace {
 
 class ReminderTimer;
 
-struct Schedule {
-    ScheduleSettings settings;
+struct AroundBreaks {
+    rt::Schedule settings;  // noticeSeconds, awayMinutes, allScreens are used
     ScheduleTargets targets{};
     std::unique_ptr<AwayWatch> away;
     std::vector<std::unique_ptr<platform::Watch>> watches;
     ReminderTimer* reminder = nullptr;
     bool noticeShown = false;
-    std::optional<ScheduleSettings> override;
+    std::optional<rt::Schedule> override;
     std::optional<int> awayThresholdOverride;
     std::function<void(int)> noticeObserver;
 };
 
-Schedule& schedule() {
-    static Schedule s;
+AroundBreaks& schedule() {
+    static AroundBreaks s;
     return s;
 }
 
@@ -209,7 +209,7 @@ void scheduleWindowGone(WindowId window) {
 
 namespace rt {
 
-void setSchedule(const ScheduleSettings& settings, const ScheduleTargets& targets) {
+void setSchedule(const Schedule& settings, const ScheduleTargets& targets) {
     auto& s = detail::schedule();
     static bool stopsAtShutDown = false;
     if (!std::exchange(stopsAtShutDown, true))
@@ -229,7 +229,7 @@ void setSchedule(const ScheduleSettings& settings, const ScheduleTargets& target
 
 namespace rt::testing {
 
-void overrideSchedule(std::optional<ScheduleSettings> settings) { detail::schedule().override = settings; }
+void overrideSchedule(std::optional<Schedule> settings) { detail::schedule().override = settings; }
 
 void overrideAwayThreshold(std::optional<int> milliseconds) { detail::schedule().awayThresholdOverride = milliseconds; }
 

@@ -9,9 +9,9 @@
 
 namespace rt::testing {
 
-// Takes these settings instead of the file's, and the stand-in sources
+// Takes this schedule instead of the launch's, and the stand-in sources
 // below instead of the desktop's; nullopt goes back to both.
-void overrideSchedule(std::optional<ScheduleSettings> settings);
+void overrideSchedule(std::optional<Schedule> schedule);
 
 // Stands in for the desktop's idle counter (on: the threshold has just been
 // crossed), the session's lock and the machine's sleep, at the clock's now.

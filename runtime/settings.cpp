@@ -3,6 +3,8 @@
 // system-wide one).
 #include "settings.h"
 
+#include "around_breaks_keys.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -36,7 +38,7 @@ std::string knownKeys() {
     std::string names;
     for (const ScheduleKey& key : kScheduleKeys)
         names += (names.empty() ? "" : ", ") + std::string(key.name);
-    return names;
+    return names + ", " + aroundBreaksKeyNames();
 }
 
 // A value as the file wrote it; QSettings turns "a, b" into a list.
@@ -117,6 +119,8 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
         }
         for (const QString& name : keys) {
             const ScheduleKey* key = findKey(name.toStdString());
+            if (!key && takeAroundBreaksKey(read, file, name.toStdString(), asWritten(settings.value(name))))
+                continue;
             if (!key) {
                 read.problems.push_back("pauzio: " + file + ": [reminder] " + name.toStdString() +
                                         " is not a known key (" + knownKeys() + "); ignored");

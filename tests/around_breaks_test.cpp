@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 #include "schedule.h"
 #include "schedule_seams.h"
+#include "settings.h"
 
 #include <QScreen>
 
@@ -27,7 +28,7 @@ const QRect kSecond(1920, 0, 1280, 1024);
 // The program with these settings, started at 0, its notices recorded as
 // (time, seconds shown; 0 for withdrawn).
 struct ScheduledRun : ProgramRun {
-    explicit ScheduledRun(rt::ScheduleSettings settings) {
+    explicit ScheduledRun(rt::Schedule settings) {
         rt::testing::overrideSchedule(settings);
         rt::testing::setNoticeObserver([this](int seconds) { notices.push_back({elapsed(), seconds}); });
         clickStartStop(0);
@@ -232,63 +233,72 @@ private slots:
             QCOMPARE(QColor(cover.pixel(cover.width() / 2, cover.height() / 2)), QColor(Qt::black));
     }
 
-    // Each key takes 0 (off) or a value in its range; anything else is told
-    // and the key stays off.
+    // Each key takes 0 (off) or a value in its range, or true/false; any
+    // other value is named on standard error and the key stays off.
     void settingsValues_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line");
         QTest::addColumn<int>("notice");
         QTest::addColumn<int>("away");
         QTest::addColumn<bool>("allScreens");
         QTest::addColumn<bool>("refused");
-        QTest::addRow("notice off") << "notice_seconds" << "0" << 0 << 0 << false << false;
-        QTest::addRow("notice 5") << "notice_seconds" << "5" << 5 << 0 << false << false;
-        QTest::addRow("notice 600") << "notice_seconds" << "600" << 600 << 0 << false << false;
-        QTest::addRow("notice 4") << "notice_seconds" << "4" << 0 << 0 << false << true;
-        QTest::addRow("notice 601") << "notice_seconds" << "601" << 0 << 0 << false << true;
-        QTest::addRow("notice -5") << "notice_seconds" << "-5" << 0 << 0 << false << true;
-        QTest::addRow("notice 30s") << "notice_seconds" << "30s" << 0 << 0 << false << true;
-        QTest::addRow("notice empty") << "notice_seconds" << "" << 0 << 0 << false << true;
-        QTest::addRow("away 1") << "away_minutes" << "1" << 0 << 1 << false << false;
-        QTest::addRow("away 120") << "away_minutes" << "120" << 0 << 120 << false << false;
-        QTest::addRow("away 121") << "away_minutes" << "121" << 0 << 0 << false << true;
-        QTest::addRow("away huge") << "away_minutes" << "99999999999" << 0 << 0 << false << true;
-        QTest::addRow("all screens true") << "all_screens" << "true" << 0 << 0 << true << false;
-        QTest::addRow("all screens false") << "all_screens" << "false" << 0 << 0 << false << false;
-        QTest::addRow("all screens yes") << "all_screens" << "yes" << 0 << 0 << false << true;
-        QTest::addRow("another reader's key") << "interval_minutes" << "30" << 0 << 0 << false << false;
+        QTest::addRow("notice off") << "notice_seconds=0" << 0 << 0 << false << false;
+        QTest::addRow("notice 5") << "notice_seconds=5" << 5 << 0 << false << false;
+        QTest::addRow("notice 600") << "notice_seconds=600" << 600 << 0 << false << false;
+        QTest::addRow("notice 4") << "notice_seconds=4" << 0 << 0 << false << true;
+        QTest::addRow("notice 601") << "notice_seconds=601" << 0 << 0 << false << true;
+        QTest::addRow("notice -5") << "notice_seconds=-5" << 0 << 0 << false << true;
+        QTest::addRow("notice 30s") << "notice_seconds=30s" << 0 << 0 << false << true;
+        QTest::addRow("notice empty") << "notice_seconds=" << 0 << 0 << false << true;
+        QTest::addRow("away 1") << "away_minutes=1" << 0 << 1 << false << false;
+        QTest::addRow("away 120") << "away_minutes=120" << 0 << 120 << false << false;
+        QTest::addRow("away 121") << "away_minutes=121" << 0 << 0 << false << true;
+        QTest::addRow("away huge") << "away_minutes=99999999999" << 0 << 0 << false << true;
+        QTest::addRow("away a list") << "away_minutes=5, 10" << 0 << 0 << false << true;
+        QTest::addRow("all screens true") << "all_screens=true" << 0 << 0 << true << false;
+        QTest::addRow("all screens false") << "all_screens=false" << 0 << 0 << false << false;
+        QTest::addRow("all screens yes") << "all_screens=yes" << 0 << 0 << false << true;
+        QTest::addRow("all screens 1") << "all_screens=1" << 0 << 0 << false << true;
     }
 
     void settingsValues() {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
+        QFETCH(QString, line);
         QFETCH(int, notice);
         QFETCH(int, away);
         QFETCH(bool, allScreens);
         QFETCH(bool, refused);
-        rt::ScheduleSettings settings;
-        const auto problem = rt::applyScheduleValue(settings, key.toStdString(), value.toStdString());
-        QCOMPARE(problem.has_value(), refused);
-        if (problem)
-            QVERIFY2(problem->find(key.toStdString()) != std::string::npos, problem->c_str());
-        QCOMPARE(settings, (rt::ScheduleSettings{.noticeSeconds = notice, .awayMinutes = away, .allScreens = allScreens}));
+        // A file of its own each time: QSettings keeps what it read of a
+        // file that looks unchanged (same size, same second).
+        static int row = 0;
+        const std::string file =
+            qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/values-" + std::to_string(++row) + ".conf";
+        std::ofstream(file) << "[reminder]\ninterval_minutes=45\n" << line.toStdString() << "\n";
+        const rt::detail::SettingsRead read = rt::detail::readSettings({file});
+        std::filesystem::remove(file);
+        QCOMPARE(read.schedule, (rt::Schedule{.intervalMinutes = 45, .noticeSeconds = notice, .awayMinutes = away,
+                                              .allScreens = allScreens}));
+        QCOMPARE(read.problems.size(), refused ? 1u : 0u);
+        if (refused) {
+            const std::string& problem = read.problems.front();
+            QVERIFY2(problem.find(line.section('=', 0, 0).toStdString()) != std::string::npos, problem.c_str());
+            QVERIFY2(problem.find("not allowed") != std::string::npos, problem.c_str());
+        }
     }
 
-    void theSettingsFileIsRead() {
-        // main() pointed the user's configuration folder at an empty one.
-        const std::filesystem::path folder = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/pauzio";
-        QVERIFY(rt::readScheduleSettings() == rt::ScheduleSettings{});
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "pauzio.conf") << "[reminder]\ninterval_minutes=45\nnotice_seconds=30\n"
-                                                 "away_minutes=abc\nall_screens=true\n";
-        const rt::ScheduleSettings read = rt::readScheduleSettings();
-        std::filesystem::remove_all(folder);
-        QCOMPARE(read, (rt::ScheduleSettings{.noticeSeconds = 30, .awayMinutes = 0, .allScreens = true}));
+    void theOwnFileComesBeforeTheSystemOne() {
+        const std::string folder = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+        std::ofstream(folder + "/own.conf") << "[reminder]\nnotice_seconds=4\naway_minutes=15\n";
+        std::ofstream(folder + "/system.conf") << "[reminder]\nnotice_seconds=30\naway_minutes=5\nall_screens=true\n";
+        const rt::detail::SettingsRead read = rt::detail::readSettings({folder + "/own.conf", folder + "/system.conf"});
+        std::filesystem::remove(folder + "/own.conf");
+        std::filesystem::remove(folder + "/system.conf");
+        // The own file's refused notice falls back to the system-wide one.
+        QCOMPARE(read.schedule, (rt::Schedule{.noticeSeconds = 30, .awayMinutes = 15, .allScreens = true}));
+        QCOMPARE(read.problems.size(), 1u);
     }
 };
 
 int main(int argc, char** argv) {
-    // Two monitors side by side, and a configuration folder of our own.
+    // Two monitors side by side, and a folder for settings files.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pauzio-around-breaks-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "config");

@@ -138,7 +138,7 @@ private slots:
         QTest::addRow("one bad key leaves the other")
             << "[reminder]\ninterval_minutes=50\nbreak_minutes=99\n" << none << 50 << 5 << QStringList{"break_minutes=99 is not allowed"};
         QTest::addRow("an unknown key") << "[reminder]\ninterval=50\n" << none << 60 << 5
-                                        << QStringList{"user.conf: [reminder] interval is not a known key (interval_minutes, break_minutes); ignored"};
+                                        << QStringList{"user.conf: [reminder] interval is not a known key (interval_minutes, break_minutes, notice_seconds, away_minutes, all_screens); ignored"};
         QTest::addRow("a break as long as the interval")
             << "[reminder]\ninterval_minutes=5\n" << none << 60 << 5
             << QStringList{"user.conf: [reminder] break_minutes=5 is not shorter than interval_minutes=5; using the defaults, 60 and 5"};
