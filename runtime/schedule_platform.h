@@ -20,6 +20,10 @@ public:
 // never to look. Null where the desktop has no idle counter.
 std::unique_ptr<Watch> watchIdle(int thresholdMs, std::function<void(bool idle)> onChange);
 
+// The same from GNOME's idle monitor over D-Bus (org.gnome.Mutter.IdleMonitor),
+// which sees every input on X11 and Wayland alike. Null without GNOME.
+std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(bool idle)> onChange);
+
 // onChange(true) as the machine goes to sleep, false once it has resumed.
 std::unique_ptr<Watch> watchSleep(std::function<void(bool asleep)> onChange);
 

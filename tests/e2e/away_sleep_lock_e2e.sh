@@ -4,7 +4,10 @@
 #   away_sleep_lock_e2e.sh sleep: logind (a stand-in on a private bus given
 #     as the system bus) says the machine sleeps from 3 s to 6 s;
 #   away_sleep_lock_e2e.sh lock: the session's screensaver says the screen
-#     is locked from 3 s to 6 s.
+#     is locked from 3 s to 6 s;
+#   away_sleep_lock_e2e.sh wayland-idle: on a Wayland session (as the
+#     program sees it), where the X server's idle counter is not used,
+#     GNOME's idle monitor (a stand-in) says nobody is there from 3 s to 6 s.
 # The break due at 8 s does not come; the next comes at 14 s, a whole hour
 # after the return.
 set -uo pipefail
@@ -36,9 +39,19 @@ if [[ $mode == sleep ]]; then
     harness_wait 10 logind_up || harness_fail "the stand-in logind did not start: $(cat "$work/logind.log")"
     away() { dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
         org.pauzio.Test.Sleep "boolean:$1" >/dev/null; }
-else
+elif [[ $mode == lock ]]; then
     away() { dbus-send --session --type=signal /org/freedesktop/ScreenSaver \
         org.freedesktop.ScreenSaver.ActiveChanged "boolean:$1"; }
+else
+    "$py" "$here/fixtures/fake_idle_monitor.py" >"$work/monitor.log" 2>&1 &
+    HARNESS_PIDS+=($!)
+    monitor_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.IdleMonitor | grep -q 'boolean true'; }
+    harness_wait 10 monitor_up || harness_fail "the stand-in idle monitor did not start: $(cat "$work/monitor.log")"
+    away() { dbus-send --session --print-reply --dest=org.gnome.Mutter.IdleMonitor /org/gnome/Mutter/IdleMonitor/Core \
+        org.pauzio.Test.Idle "boolean:$1" >/dev/null; }
+    # Only the variable matters: the program still draws through X11.
+    export WAYLAND_DISPLAY=pauzio-no-compositor
 fi
 
 hour=8000

@@ -16,7 +16,8 @@ namespace rt::detail::platform {
 namespace {
 
 // XWayland's counter sees only input to X11 windows: on a Wayland session
-// it would call a person busy in other windows idle.
+// it would call a person busy in other windows idle. GNOME's idle monitor
+// over D-Bus sees all input there.
 bool waylandSession() {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
@@ -115,7 +116,7 @@ private:
 std::unique_ptr<Watch> watchIdle(int thresholdMs, std::function<void(bool)> onChange) {
     xcb_connection_t* c = x11Connection();
     if (!c || waylandSession())
-        return nullptr;
+        return watchIdleOverDBus(thresholdMs, std::move(onChange));
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_sync_id);
     if (!extension || !extension->present)
         return nullptr;

@@ -1,11 +1,13 @@
 // Linux desktops over D-Bus: sleep and resume from logind, the lock from the
-// session's screensaver, and the notice before a break from the
-// freedesktop notification service. Where a bus or a service is missing,
+// session's screensaver, idle time from GNOME's idle monitor (for Wayland
+// sessions), and the notice before a break from the freedesktop
+// notification service. Where a bus or a service is missing,
 // nothing is watched or shown and nothing fails.
 #include "../../schedule_platform.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -25,6 +27,71 @@ public slots:
 
 private:
     std::function<void(bool)> m_onChange;
+};
+
+const QString kIdleMonitor = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+const QString kIdleMonitorPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+
+// Two watches of GNOME's idle monitor: one that fires each time the idle
+// time crosses the threshold, and, once idle, a one-shot one for the next
+// input. The monitor wakes the program only then.
+class IdleMonitorWatch final : public QObject, public Watch {
+    Q_OBJECT
+public:
+    IdleMonitorWatch(int thresholdMs, std::function<void(bool)> onChange)
+        : m_bus(QDBusConnection::sessionBus()), m_onChange(std::move(onChange)) {
+        m_bus.connect(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, QStringLiteral("WatchFired"), this,
+                      SLOT(fired(uint)));
+        QDBusMessage add = call(QStringLiteral("AddIdleWatch"));
+        add << static_cast<qulonglong>(thresholdMs);
+        addWatch(add, &m_idleWatch);
+    }
+    ~IdleMonitorWatch() override {
+        for (uint id : {m_idleWatch, m_activeWatch})
+            if (id != 0) {
+                QDBusMessage remove = call(QStringLiteral("RemoveWatch"));
+                remove << id;
+                m_bus.asyncCall(remove);
+            }
+    }
+
+public slots:
+    void fired(uint id) {
+        if (id == 0)
+            return;
+        if (id == m_idleWatch && m_activeWatch == 0 && !m_idle) {
+            m_idle = true;
+            addWatch(call(QStringLiteral("AddUserActiveWatch")), &m_activeWatch);
+            m_onChange(true);
+        } else if (id == m_activeWatch) {
+            m_activeWatch = 0;  // a user-active watch fires once and is gone
+            m_idle = false;
+            m_onChange(false);
+        }
+    }
+
+private:
+    static QDBusMessage call(const QString& method) {
+        return QDBusMessage::createMethodCall(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, method);
+    }
+
+    // Asynchronous: the id arrives later; a watch that fires before its id
+    // is known cannot be told apart, and none fires that soon.
+    void addWatch(const QDBusMessage& message, uint* id) {
+        auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this, [id](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            const QDBusPendingReply<uint> reply = *call;
+            if (!reply.isError())
+                *id = reply.value();
+        });
+    }
+
+    QDBusConnection m_bus;
+    std::function<void(bool)> m_onChange;
+    uint m_idleWatch = 0;
+    uint m_activeWatch = 0;
+    bool m_idle = false;
 };
 
 // The screensaver interfaces that tell when the screen locks: KDE's and
@@ -64,6 +131,13 @@ void closeNotification(uint id) {
 }
 
 }  // namespace
+
+std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(bool)> onChange) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kIdleMonitor))
+        return nullptr;
+    return std::make_unique<IdleMonitorWatch>(thresholdMs, std::move(onChange));
+}
 
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
     QDBusConnection bus = QDBusConnection::systemBus();
