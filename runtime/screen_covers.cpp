@@ -38,6 +38,22 @@ public:
     QScreen* screenCovered() const { return m_screen; }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        // Some window managers (xfwm4 where monitors are not separate
+        // outputs) spread a full-screen window over every monitor: then the
+        // cover asks for its monitor's rectangle as a plain window instead.
+        if (m_screen && isFullScreen() && !m_fellBack && size() != m_screen->geometry().size()) {
+            m_fellBack = true;
+            QMetaObject::invokeMethod(this, [this] {
+                if (!m_screen)
+                    return;
+                setWindowState(Qt::WindowNoState);
+                setGeometry(m_screen->geometry());
+            }, Qt::QueuedConnection);
+        }
+    }
+
     void paintEvent(QPaintEvent* e) override {
         if (m_picture.isNull()) {
             QWidget::paintEvent(e);
@@ -57,6 +73,7 @@ private:
     QPointer<QScreen> m_screen;
     QImage m_picture;
     QImage m_scaled;
+    bool m_fellBack = false;
 };
 
 struct Covers {

@@ -2,13 +2,19 @@
 # a break covers the left monitor too, with the chart, above the window
 # there; the cover goes when the left monitor is unplugged mid-break, and
 # with the break however it ends.
+# all_screens_e2e.sh [WM]: under openbox (the default) or xfwm4.
 set -uo pipefail
-source "$(dirname "$0")/harness.sh"
+here=$(dirname "$0")
+source "$here/harness.sh"
+source "$here/fixtures/faults_lib.sh"
 
+export PAUZIO_WM=${1:-openbox}
 config=$(mktemp -d)
 mkdir -p "$config/pauzio"
 printf '[reminder]\nall_screens=true\n' >"$config/pauzio/pauzio.conf"
-trap 'harness_stop; rm -rf "$config"' EXIT
+# xfwm4's settings client waits long for a bus that is not there.
+faults_private_bus
+trap 'harness_stop; faults_stop_bus; rm -rf "$config"' EXIT
 
 harness_start 3840x1080
 xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
@@ -44,7 +50,7 @@ harness_net_wm_state "$cover" | grep -q _NET_WM_STATE_ABOVE || harness_fail "the
 harness_net_wm_state "$cover" | grep -q _NET_WM_STATE_SKIP_TASKBAR || harness_fail "the cover has a taskbar button"
 harness_active_is "$rest" || harness_fail "the rest window is not the active one: $(xdotool getactivewindow)"
 
-shot=$(harness_shot all_screens_break)
+shot=$(harness_shot "all_screens_${PAUZIO_WM}_break")
 left=$(convert "$shot" -crop 1920x1080+0+0 -format "%[fx:mean]" info:)
 right=$(convert "$shot" -crop 1920x1080+1920+0 -format "%[fx:mean]" info:)
 python3 -c "import sys; sys.exit(0 if $left > 0.5 and $right > 0.5 else 1)" ||
@@ -69,8 +75,8 @@ harness_wait 5 window_at "0 0 1920 1080" || harness_fail "the monitor plugged ba
 xdotool key --window "$rest" Escape
 gone() { ! window_at "0 0 1920 1080" && ! window_at "1920 0 1920 1080"; }
 harness_wait 5 gone || harness_fail "a cover or the rest window stayed after Escape"
-shot=$(harness_shot all_screens_after)
+shot=$(harness_shot "all_screens_${PAUZIO_WM}_after")
 left=$(convert "$shot" -crop 400x100+1000+800 -format "%[fx:mean]" info:)
 python3 -c "import sys; sys.exit(0 if $left < 0.05 else 1)" || harness_fail "the left monitor is still covered ($left)"
 kill "$APP_PID"
-echo "e2e_all_screens: passed"
+echo "e2e_all_screens $PAUZIO_WM: passed"
