@@ -4,6 +4,7 @@
 #include "schedule.h"
 
 #include "away_watch.h"
+#include "runtime.h"
 #include "schedule_internal.h"
 #include "schedule_platform.h"
 #include "schedule_seams.h"
@@ -129,7 +130,9 @@ private:
 
     void noticeDue() {
         m_notice->disarm();
-        if (!awayNowLongEnough())
+        // Not to nobody, and not over a break that is still up (an interval
+        // hardly longer than the notice).
+        if (!awayNowLongEnough() && !isLoaded(schedule().targets.breakWindow))
             showNotice(schedule().settings.noticeSeconds);
     }
 

@@ -54,7 +54,7 @@ std::vector<QWidget*> visibleCovers() {
 
 }  // namespace
 
-class ScheduleTest : public QObject {
+class AroundBreaksTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -92,6 +92,33 @@ private slots:
         QVERIFY(run.opened.empty());
         const std::vector<std::pair<Millis, int>> expected{{1 * hour - 60 * second, 60}, {1 * hour - 30 * second, 0}};
         QCOMPARE(run.notices, expected);
+    }
+
+    void theNoticeFollowsAnotherInterval_data() {
+        QTest::addColumn<int>("intervalMinutes");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<Times>("notices");  // shown at, relative to the start
+        QTest::addRow("every 20 min, 60 s before") << 20 << 60 << Times{19 * minute, 39 * minute};
+        QTest::addRow("every 10 min, 600 s before: none") << 10 << 600 << Times{};
+        QTest::addRow("every 11 min, 600 s before: none while a break is up")
+            << 11 << 600 << Times{1 * minute};
+    }
+
+    void theNoticeFollowsAnotherInterval() {
+        QFETCH(int, intervalMinutes);
+        QFETCH(int, seconds);
+        QFETCH(Times, notices);
+        rt::testing::setLaunch({.schedule = {.intervalMinutes = intervalMinutes, .breakMinutes = 5}});
+        ScheduledRun run({.noticeSeconds = seconds});
+        run.run(2 * intervalMinutes * minute + 10 * second);
+        rt::testing::setLaunch({});
+        const Millis interval = intervalMinutes * minute;
+        QCOMPARE(toTimes(run.opened), (Times{interval, 2 * interval}));
+        Times shown;
+        for (auto [t, n] : run.notices)
+            if (n > 0)
+                shown << t;
+        QCOMPARE(shown, notices);
     }
 
     void withoutSettingsNothingIsAdded() {
@@ -310,7 +337,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         QApplication app(argc, argv);
-        ScheduleTest test;
+        AroundBreaksTest test;
         code = QTest::qExec(&test, argc, argv);
     }
     std::filesystem::remove_all(folder);
