@@ -148,6 +148,9 @@ FILES
             [reminder]
             interval_minutes=60    ; 1 to 1440
             break_minutes=5        ; 1 to 60, shorter than the interval
+            notice_seconds=0       ; notice before a break: 0 (off), 5 to 600
+            away_minutes=0         ; away counts as a break: 0 (off), 1 to 120
+            all_screens=false      ; a break covers every monitor: true, false
         A value that is not allowed is named on standard error and its
         default is used. The options above come before both files.
     $XDG_CONFIG_HOME/autostart/io.github.pauzio.Pauzio.desktop
