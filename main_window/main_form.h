@@ -2,9 +2,8 @@
 #pragma once
 
 #include "form.h"
-#include "units.h"
-
 #include "launch.h"
+#include "units.h"
 
 #include <cstdint>
 #include <string>
@@ -38,7 +37,7 @@ const rt::FormDescription& form();
 std::string informationText(const rt::Schedule& schedule);
 
 // The interval Start arms the timer with: this run's interval, in milliseconds.
-std::int32_t breakInterval();
+std::int32_t armedInterval();
 
 // Starts the main window in the tray, as if minimised (on the taskbar where
 // there is no tray).

@@ -10,16 +10,32 @@
 #include <string>
 
 namespace main_window {
+namespace {
+
+// The program icon with the title and the tip tail; false where the desktop
+// has no tray.
+bool showTrayIcon() {
+    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + std::string(kTipTail);
+    return rt::trayIcon(kWindowId, assets::programIcon(), tip);
+}
+
+}  // namespace
 
 void minimiseToTray() {
     if (rt::readInt(mainWindow, rt::prop::windowPosition) != rt::position::minimised)
         return;
-    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + std::string(kTipTail);
-    const bool inTray = rt::trayIcon(kWindowId, assets::programIcon(), tip);
     // Without a tray the window stays minimised on the taskbar: hidden, it
     // could never be brought back.
-    if (inTray)
+    if (showTrayIcon())
         rt::writeBool(mainWindow, rt::prop::visible, false);
+}
+
+void startInTray() {
+    // The window was loaded hidden. With a tray it just stays hidden, where
+    // a minimised window ends up; shown minimised first, X11 would keep its
+    // iconic start hint and iconify it again when the tray brings it back.
+    if (!showTrayIcon())
+        rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised);
 }
 
 void removeTrayIcon() { rt::trayIcon(kWindowId, std::nullopt, std::nullopt); }
@@ -34,7 +50,7 @@ void restoreFromTray(std::int32_t notification) {
 
 void startStop() {
     if (rt::readText(startStopButton, rt::prop::buttonCaption) == kStartCaption) {
-        rt::writeInt(hourlyTimer, rt::prop::timerInterval, breakInterval());
+        rt::writeInt(hourlyTimer, rt::prop::timerInterval, armedInterval());
         rt::writeText(startStopButton, rt::prop::buttonCaption, kStopCaption);
     } else {
         rt::writeInt(hourlyTimer, rt::prop::timerInterval, 0);
@@ -42,9 +58,7 @@ void startStop() {
     }
 }
 
-std::int32_t breakInterval() { return rt::launch().schedule.intervalMinutes * 60'000; }
-
-void startInTray() { rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised); }
+std::int32_t armedInterval() { return rt::launch().schedule.intervalMinutes * 60'000; }
 
 void openRestWindow() { rt::loadWindow(rest::kWindowId, std::nullopt, true); }
 

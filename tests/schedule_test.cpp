@@ -164,7 +164,7 @@ private slots:
         run.onRestOpened = [&] { hiddenDuringBreak = !mainHost()->isVisible(); };
         run.run(1 * hour + 6 * minute);
         QCOMPARE(visible, !tray);
-        QVERIFY(minimised);
+        QCOMPARE(minimised, !tray);
         if (tray)
             QCOMPARE(icons, 1);
         // Armed all the same: the break comes after the hour with no click.

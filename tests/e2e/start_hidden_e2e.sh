@@ -1,7 +1,7 @@
 # Started as the session starts it, "pauzio --start --hidden", with an hour
 # of PAUZIO_E2E_HOUR_MS: no window ever shows, one icon waits in the tray,
 # and the break comes after the hour with no click. A double-click on the
-# icon then brings the main window back, armed ("停止").
+# icon then brings the main window back, and Escape ends the program.
 set -uo pipefail
 source "$(dirname "$0")/harness.sh"
 
