@@ -1,4 +1,11 @@
+#include "launch.h"
 #include "runtime.h"
 #include "start_up.h"
 
-int main(int argc, char** argv) { return rt::runProgram(argc, argv, &app::startUp); }
+int main(int argc, char** argv) {
+    // --help, --version, --autostart and usage errors end here, before any
+    // display is opened.
+    if (const auto code = rt::handleCommandLine(argc, argv))
+        return *code;
+    return rt::runProgram(argc, argv, &app::startUp);
+}

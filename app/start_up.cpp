@@ -2,23 +2,34 @@
 
 #include "countdown.h"
 #include "embedded.h"
+#include "launch.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "schedule.h"
 
 namespace app {
 
 int startUp() {
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
+    rt::setSchedule(rt::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
+                                            .breakWindow = rest::kWindowId,
+                                            .noticeTitle = main_window::kTitle,
+                                            .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     rt::loadStartWindow(main_window::kWindowId);
+    const rt::Launch& launch = rt::launch();
+    if (launch.start)
+        main_window::startStop();
+    if (launch.hidden)
+        main_window::startInTray();
     rt::runMessageLoop();
     return 0;
 }
 
 void exitRoutine() {
     // The countdown prefix is the one text held at exit. It refers to a
-    // constant of the program, so there is nothing to give back; the
+    // text the rest module owns, so there is nothing to give back; the
     // variable is left as it is.
     (void)rest::countdown.prefix;
 }

@@ -3,8 +3,9 @@
 
 namespace app {
 
-// Brings up the runtime with both forms, loads the main window and runs the
-// message loop until the last window has gone; returns 0.
+// Brings up the runtime with both forms, loads the main window (armed, or
+// in the tray, as the launch asks) and runs the message loop until the last
+// window has gone; returns 0.
 int startUp();
 
 // Called once by the runtime during the orderly shut-down.

@@ -5,7 +5,7 @@
 # bench/results/latest.md.
 #
 #   bench/run.sh [--peers] [--quick] [--idle SECONDS] [--peer-idle SECONDS]
-#                [--strace SECONDS] [--runs N]
+#                [--strace SECONDS] [--runs N] [--settings]
 #
 #   --peers      also measure Workrave and Safe Eyes (installed with apt-get
 #                if missing) and print the ratios
@@ -15,6 +15,9 @@
 #   --strace     time strace counts system calls for, after the idle window
 #                (default 60)
 #   --runs       start-up runs, the first one discarded (default 6)
+#   --settings   Pauzio runs with every [reminder] setting on: a notice 60 s
+#                before each break, 5 minutes away counted as a break, every
+#                monitor covered
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +25,7 @@ root=$(cd "$here/.." && pwd)
 build=${PAUZIO_BUILD_DIR:-$root/build}
 python=/usr/bin/python3
 
-peers=0 idle=600 peer_idle= strace_s=60 runs=6
+peers=0 idle=600 peer_idle= strace_s=60 runs=6 settings=0
 while (($#)); do
     case "$1" in
     --peers) peers=1 ;;
@@ -31,7 +34,8 @@ while (($#)); do
     --peer-idle) peer_idle=$2; shift ;;
     --strace) strace_s=$2; shift ;;
     --runs) runs=$2; shift ;;
-    -h | --help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --settings) settings=1 ;;
+    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
@@ -65,6 +69,10 @@ trap 'rm -rf "$work"' EXIT
 # creates are there for the counted runs.
 export BENCH_HOME=$work/home
 mkdir -p "$BENCH_HOME"
+if ((settings)); then
+    mkdir -p "$BENCH_HOME/.config/pauzio"
+    printf '[reminder]\nnotice_seconds=60\naway_minutes=5\nall_screens=true\n' >"$BENCH_HOME/.config/pauzio/pauzio.conf"
+fi
 ln -s "$raw" "$work/json"
 
 # Runs one measurement on a desktop of its own (a new Xvfb, openbox, trayer),

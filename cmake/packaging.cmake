@@ -8,7 +8,8 @@ if(UNIX AND NOT APPLE)
 
     install(FILES "${_pauzio_assets}/${PAUZIO_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-    install(FILES "${_pauzio_assets}/${PAUZIO_APP_ID}.metainfo.xml"
+    # Generated with the release's version (assets/CMakeLists.txt).
+    install(FILES "${PROJECT_BINARY_DIR}/assets/${PAUZIO_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
     # Fixed-size theme icons plus the SVG; the desktop entry names them by

@@ -1,16 +1,29 @@
 #include "main_form.h"
 
+#include "schedule_words.h"
+
 namespace main_window {
 
+std::string informationText(const rt::Schedule& schedule) {
+    return "本软件间隔" + rest::intervalWords(schedule.intervalMinutes) + "全屏一次，全屏" +
+           rest::breakWords(schedule.breakMinutes) + "\r\n适合办公室白领注意身体健康\r\n主页: github.com/pauzio/pauzio";
+}
+
 const rt::FormDescription& form() {
-    static const rt::FormDescription description{
+    // The runtime keeps pointers into the description and its texts while
+    // the window lives; each start-up builds them afresh.
+    static std::string information;
+    static rt::FormDescription description;
+    information = informationText(rt::launch().schedule);
+    description = rt::FormDescription{
         .id = kWindowId,
         .name = "mainWindow",
         .window =
             {
                 .design = {50, 50, 219, 149},
                 .centred = true,
-                .visible = true,
+                // Hidden at load: it is then shown minimised, never flashing up first.
+                .visible = !rt::launch().hidden,
                 .title = kTitle,
                 .border = rt::Border::fixed,
                 .controlBox = true,
@@ -35,7 +48,7 @@ const rt::FormDescription& form() {
                     .rect = {8, 48, 192, 59},
                     .settings =
                         {
-                            .text = kInformationText,
+                            .text = information,
                             .visible = true,
                             .tabStop = true,
                             .multiLine = true,

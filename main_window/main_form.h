@@ -2,9 +2,11 @@
 #pragma once
 
 #include "form.h"
+#include "launch.h"
 #include "units.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace main_window {
@@ -21,12 +23,25 @@ inline constexpr rt::UnitRef hourlyTimer{kWindowId, 3};
 inline constexpr std::string_view kTitle = "PauzioV0.1";
 inline constexpr std::string_view kStartCaption = "开始";
 inline constexpr std::string_view kStopCaption = "停止";
-inline constexpr std::int32_t kHourlyInterval = 3'600'000;
+// The notice a little before a break, when the settings ask for one: the
+// seconds left, then this.
+inline constexpr std::string_view kNoticeAfterSeconds = "秒后开始休息";
 inline constexpr std::string_view kTipTail = "\r\n-------------------\r\nPauzio在这里了 ^_^";
-inline constexpr std::string_view kInformationText =
-    "本软件间隔1小时全屏一次，全屏五分钟\r\n适合办公室白领注意身体健康\r\n主页: github.com/pauzio/pauzio";
 
+// Built at each start-up from this run's launch: the information text names
+// the schedule, and --hidden leaves the window to start minimised.
 const rt::FormDescription& form();
+
+// Three lines: the schedule (with the defaults, "本软件间隔1小时全屏一次，全屏五分钟"),
+// the advice and the maker's contact.
+std::string informationText(const rt::Schedule& schedule);
+
+// The interval Start arms the timer with: this run's interval, in milliseconds.
+std::int32_t armedInterval();
+
+// Starts the main window in the tray, as if minimised (on the taskbar where
+// there is no tray).
+void startInTray();
 
 void minimiseToTray();
 void removeTrayIcon();

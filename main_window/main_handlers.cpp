@@ -2,6 +2,7 @@
 // the tray presence. The reminder's state is the button's caption together
 // with the timer's interval.
 #include "embedded.h"
+#include "launch.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
@@ -9,16 +10,32 @@
 #include <string>
 
 namespace main_window {
+namespace {
+
+// The program icon with the title and the tip tail; false where the desktop
+// has no tray.
+bool showTrayIcon() {
+    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + std::string(kTipTail);
+    return rt::trayIcon(kWindowId, assets::programIcon(), tip);
+}
+
+}  // namespace
 
 void minimiseToTray() {
     if (rt::readInt(mainWindow, rt::prop::windowPosition) != rt::position::minimised)
         return;
-    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + std::string(kTipTail);
-    const bool inTray = rt::trayIcon(kWindowId, assets::programIcon(), tip);
     // Without a tray the window stays minimised on the taskbar: hidden, it
     // could never be brought back.
-    if (inTray)
+    if (showTrayIcon())
         rt::writeBool(mainWindow, rt::prop::visible, false);
+}
+
+void startInTray() {
+    // The window was loaded hidden. With a tray it just stays hidden, where
+    // a minimised window ends up; shown minimised first, X11 would keep its
+    // iconic start hint and iconify it again when the tray brings it back.
+    if (!showTrayIcon())
+        rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised);
 }
 
 void removeTrayIcon() { rt::trayIcon(kWindowId, std::nullopt, std::nullopt); }
@@ -33,13 +50,15 @@ void restoreFromTray(std::int32_t notification) {
 
 void startStop() {
     if (rt::readText(startStopButton, rt::prop::buttonCaption) == kStartCaption) {
-        rt::writeInt(hourlyTimer, rt::prop::timerInterval, kHourlyInterval);
+        rt::writeInt(hourlyTimer, rt::prop::timerInterval, armedInterval());
         rt::writeText(startStopButton, rt::prop::buttonCaption, kStopCaption);
     } else {
         rt::writeInt(hourlyTimer, rt::prop::timerInterval, 0);
         rt::writeText(startStopButton, rt::prop::buttonCaption, kStartCaption);
     }
 }
+
+std::int32_t armedInterval() { return rt::launch().schedule.intervalMinutes * 60'000; }
 
 void openRestWindow() { rt::loadWindow(rest::kWindowId, std::nullopt, true); }
 

@@ -1,7 +1,9 @@
 #include "countdown.h"
 
+#include "launch.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "schedule_words.h"
 
 #include <string>
 
@@ -9,27 +11,38 @@ namespace rest {
 
 CountdownState countdown;
 
+namespace {
+std::string g_prefix;  // the text countdown.prefix refers to
+}
+
 void initialiseCountdown() {
-    countdown.totalSeconds = kBreakSeconds;
+    const rt::Schedule& schedule = rt::launch().schedule;
+    countdown.totalSeconds = schedule.breakMinutes * 60;
     countdown.hours = countdown.totalSeconds / 3600;
     countdown.minutes = countdown.totalSeconds / 60 - countdown.hours * 60;
     countdown.seconds = countdown.totalSeconds % 60;
     // Starts the ticks; the first comes one interval after the window is up.
     rt::writeInt(countdownTimer, rt::prop::timerInterval, kTickInterval);
-    countdown.prefix = kCountdownPrefix;
+    g_prefix = countdownPrefix(schedule);
+    countdown.prefix = g_prefix;
 }
 
 void countdownTick() {
     if (countdown.seconds != 0) {
         --countdown.seconds;
-    } else if (countdown.minutes == 0) {
+    } else if (countdown.minutes != 0) {
+        countdown.seconds = 59;
+        --countdown.minutes;
+    } else if (countdown.hours != 0) {
+        // A 60-minute break starts at 1:00:00 and borrows the hour once.
+        countdown.seconds = 59;
+        countdown.minutes = 59;
+        --countdown.hours;
+    } else {
         // 0:00:00 has been shown for one tick: the break is over. The label
         // keeps its last text.
         rt::destroy(kWindowId);
         return;
-    } else {
-        countdown.seconds = 59;
-        --countdown.minutes;
     }
     rt::writeText(countdownLabel, rt::prop::labelCaption, countdownText(countdown));
 }

@@ -2,11 +2,18 @@
 
 #include "countdown.h"
 #include "embedded.h"
+#include "schedule_words.h"
 
 namespace rest {
 
 const rt::FormDescription& form() {
-    static const rt::FormDescription description{
+    // The runtime keeps pointers into the description and its texts while
+    // the window lives; each start-up builds them afresh, the caption
+    // naming this run's break length.
+    static std::string instructions;
+    static rt::FormDescription description;
+    instructions = restInstructions(rt::launch().schedule);
+    description = rt::FormDescription{
         .id = kWindowId,
         .name = "restWindow",
         .window =
@@ -46,7 +53,7 @@ const rt::FormDescription& form() {
                     .rect = {120, 144, 344, 80},
                     .settings =
                         {
-                            .text = "请休息五分钟后屏幕自动关闭\r\n或激活窗口状态下按ESC键退出全屏",
+                            .text = instructions,
                             .visible = true,
                             .tabStop = false,
                             // Linux has no SimSun: a Song-style face of the

@@ -16,6 +16,7 @@ inline constexpr rt::UnitRef restWindow{kWindowId, rt::kWindowUnit};
 inline constexpr rt::UnitRef countdownTimer{kWindowId, 1};
 inline constexpr rt::UnitRef countdownLabel{kWindowId, 2};
 
+// Built at each start-up from this run's schedule.
 const rt::FormDescription& form();
 
 // The native handle of the current rest window; it goes stale when the

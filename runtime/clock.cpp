@@ -1,6 +1,7 @@
 // Real timers and loops on Qt, and the injection point for other ones.
 #include "clock.h"
 #include "internal.h"
+#include "schedule_internal.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -61,6 +62,7 @@ void install(Surroundings surroundings) {
         runtime.clock = std::move(surroundings.clock);
     if (surroundings.trayAvailable)
         runtime.trayAvailable = std::move(surroundings.trayAvailable);
+    installAroundBreaks(surroundings);
 }
 
 }  // namespace rt::detail

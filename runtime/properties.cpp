@@ -159,8 +159,11 @@ void writeInt(UnitRef ref, int property, std::int32_t value) {
             // Restores only a window that is shown; a hidden one stays hidden.
             if (value == position::normal && w.wantVisible)
                 showNormalAndActivate(w.host);
-            else if (value == position::minimised)
+            else if (value == position::minimised) {
+                // Shown minimised: a window never shown (started hidden) appears iconic.
+                w.wantVisible = true;
                 w.host->showMinimized();
+            }
             break;
         default: break;
         }

@@ -3,6 +3,7 @@
 
 #include "ico.h"
 #include "internal.h"
+#include "schedule_internal.h"
 #include "window_host.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ void Runtime::finishDestroy(WindowId id) {
     std::unique_ptr<LoadedWindow> gone = std::move(windows[id]);
     windows.erase(id);
     delete gone->host.data();
+    scheduleWindowGone(id);
 #ifdef __GLIBC__
     // A break frees megabytes of pictures at once; give them back to the
     // system, or the idle hours until the next break would hold them.
@@ -107,6 +109,7 @@ void Runtime::destroyAllNow() {
     for (auto& [id, w] : windows) {
         removeTray(*w);
         delete w->host.data();
+        scheduleWindowGone(id);
     }
     windows.clear();
 }
@@ -275,7 +278,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     for (detail::Unit& unit : w.units)
         if (unit.description && unit.description->kind == UnitKind::timer) {
             const UnitId unitId = static_cast<UnitId>(&unit - w.units.data());
-            unit.timer = runtime.clock->makeTickSource([id, unitId] {
+            unit.timer = detail::makeUnitTimer(*runtime.clock, {id, unitId}, [id, unitId] {
                 auto& r = Runtime::get();
                 detail::LoadedWindow* tw = r.find(id);
                 if (tw && !tw->destroying)
@@ -305,6 +308,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
             live->host->activateWindow();
         }
     }
+    detail::scheduleWindowShown(id);
     if (!modal)
         return true;
 

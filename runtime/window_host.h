@@ -21,6 +21,7 @@ public:
     WindowId id() const { return m_id; }
     void setPicture(QImage picture);
     bool hasPicture() const { return !m_picture.isNull(); }
+    const QImage& picture() const { return m_picture; }
     // Watches a child for Escape.
     void watchKeys(QWidget* child);
 

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """Check a compiled Pauzio resource file (.res) against pauzio.ico.
 
-Usage: /usr/bin/python3 check_res.py pauzio.res pauzio.ico
+Usage: /usr/bin/python3 check_res.py pauzio.res pauzio.ico VERSION
 
 The .res file is what `windres pauzio.rc -O res` produces.  The script
 decodes every resource header and checks:
   * the icon group DEFAULT_ICON and its four RT_ICON images, which must be
     byte-identical to the images stored in the .ico file, in its order;
   * the VERSIONINFO tree: the fixed file info fields, the "080404B0" string
-    table (keys, values and their order) and the translation 0x0804/0x04B0.
+    table (keys, values and their order) and the translation 0x0804/0x04B0,
+    with VERSION (the project's, e.g. 1.0.0.0) as file and product version.
 Every problem found is printed; the exit status is 1 if there was any.
 """
 
@@ -18,22 +19,28 @@ import sys
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 
 URL = "https://github.com/pauzio/pauzio"
-STRINGS = [
-    ("FileVersion", "1.0.0.0"),
+def strings(version):
+    return [
+    ("FileVersion", version),
     ("FileDescription", "本软件间隔1小时全屏一次，全屏五分钟\r\n"
                         "适合办公室白领注意身体健康\r\n" + URL),
     ("ProductName", "Pauzio"),
-    ("ProductVersion", "1.0.0.0"),
+    ("ProductVersion", version),
     ("CompanyName", URL),
     ("LegalCopyright", URL),
     ("Comments", URL),
-]
-FIXED = dict(
-    signature=0xFEEF04BD, struc_version=0x00010000,
-    file_version_ms=0x00010000, file_version_ls=0,
-    product_version_ms=0x00010000, product_version_ls=0,
-    file_flags_mask=0, file_flags=0, file_os=4, file_type=1,
-    file_subtype=0, file_date_ms=0, file_date_ls=0)
+    ]
+
+
+def fixed_info(version):
+    parts = [int(p) for p in version.split(".")] + [0, 0, 0]
+    ms, ls = parts[0] << 16 | parts[1], parts[2] << 16 | parts[3]
+    return dict(
+        signature=0xFEEF04BD, struc_version=0x00010000,
+        file_version_ms=ms, file_version_ls=ls,
+        product_version_ms=ms, product_version_ls=ls,
+        file_flags_mask=0, file_flags=0, file_os=4, file_type=1,
+        file_subtype=0, file_date_ms=0, file_date_ls=0)
 LANG_NEUTRAL = 0
 
 
@@ -119,7 +126,7 @@ def read_node(data, pos):
         align4(end)
 
 
-def check_version(data, problems):
+def check_version(data, problems, version):
     root, end = read_node(data, 0)
     problems.expect("version root key", root["key"], "VS_VERSION_INFO")
     problems.expect("version root length", end, align4(len(data)))
@@ -127,7 +134,7 @@ def check_version(data, problems):
     problems.expect("VS_FIXEDFILEINFO size", len(fixed), 52)
     if len(fixed) == 52:
         values = struct.unpack("<13I", fixed)
-        for (name, want), got in zip(FIXED.items(), values):
+        for (name, want), got in zip(fixed_info(version).items(), values):
             problems.expect("VS_FIXEDFILEINFO " + name, got, want)
     keys = [c["key"] for c in root["children"]]
     problems.expect("version blocks", keys, ["StringFileInfo", "VarFileInfo"])
@@ -144,7 +151,7 @@ def check_version(data, problems):
                         problems.append("value of %r is not terminated"
                                         % s["key"])
                     got.append((s["key"], value.rstrip("\0")))
-                problems.expect("string table", got, STRINGS)
+                problems.expect("string table", got, strings(version))
         elif block["key"] == "VarFileInfo":
             vars_ = [(v["key"], v["type"], v["value"])
                      for v in block["children"]]
@@ -153,7 +160,7 @@ def check_version(data, problems):
                               struct.pack("<HH", 0x0804, 0x04B0))])
 
 
-def check(res_data, ico_data):
+def check(res_data, ico_data, version):
     problems = Problems()
     try:
         resources = read_res(res_data)
@@ -200,21 +207,21 @@ def check(res_data, ico_data):
     problems.expect("version resources", [v["name"] for v in versions], [1])
     for v in versions[:1]:
         try:
-            check_version(v["data"], problems)
+            check_version(v["data"], problems, version)
         except (ValueError, struct.error, UnicodeDecodeError) as e:
             problems.append("VERSIONINFO: %s" % e)
     return problems
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         sys.exit(2)
     with open(sys.argv[1], "rb") as f:
         res_data = f.read()
     with open(sys.argv[2], "rb") as f:
         ico_data = f.read()
-    problems = check(res_data, ico_data)
+    problems = check(res_data, ico_data, sys.argv[3])
     for p in problems:
         print("check_res: " + p, file=sys.stderr)
     if problems:

@@ -7,12 +7,7 @@ here=$(dirname "$0")
 source "$here/harness.sh"
 source "$here/fixtures/faults_lib.sh"
 
-# A Python 3 with D-Bus and GLib bindings (Debian's: python3-dbus, python3-gi).
-py=
-for candidate in python3 /usr/bin/python3; do
-    if "$candidate" -c 'import dbus, gi' 2>/dev/null; then py=$candidate; break; fi
-done
-[[ -n "$py" ]] || harness_fail "no python3 with python3-dbus and python3-gi"
+faults_dbus_python
 work=$(mktemp -d)
 faults_private_bus
 cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }

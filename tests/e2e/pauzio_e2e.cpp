@@ -1,9 +1,15 @@
 // The unmodified program with a quick hour, for end-to-end tests: every
 // interval of an hour becomes PAUZIO_E2E_HOUR_MS milliseconds (default
-// 3000). PAUZIO_E2E_SPEEDUP=N instead runs every timer N times faster, the
-// hour and the countdown's second alike (a day of use in a short soak).
-// With --broken-picture the rest window gets an undecodable picture.
+// 3000), and a notice's timer keeps its lead before it. PAUZIO_E2E_SPEEDUP=N
+// instead runs every timer N times faster, the hour and the countdown's
+// second alike (a day of use in a short soak).
+// With --broken-picture the rest window gets an undecodable picture; every
+// other argument is the program's own (--start, --hidden, ...).
+// PAUZIO_E2E_AWAY_MS counts that much time away as a break instead of the
+// settings' away_minutes.
+#include "launch.h"
 #include "runtime.h"
+#include "schedule_seams.h"
 #include "start_up.h"
 #include "test_seams.h"
 
@@ -22,10 +28,28 @@ int main(int argc, char** argv) {
         const int speedup = std::atoi(value);
         rt::testing::rewriteIntervals([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
     } else {
-        rt::testing::rewriteIntervals([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
+        // The reminder arms the notice's timer its lead (at most ten minutes)
+        // before the hour: that one keeps its lead before the quick hour.
+        rt::testing::rewriteIntervals([hour](int ms) {
+            const int beforeTheHour = 3'600'000 - ms;
+            if (beforeTheHour == 0)
+                return hour;
+            if (beforeTheHour > 0 && beforeTheHour <= 600'000 && beforeTheHour < hour)
+                return hour - beforeTheHour;
+            return ms;
+        });
     }
-    for (int i = 1; i < argc; ++i)
+    if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS"))
+        rt::testing::overrideAwayThreshold(std::atoi(value));
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--broken-picture") == 0)
             rt::testing::overridePicture(std::span<const unsigned char>(kBrokenPicture));
-    return rt::runProgram(argc, argv, &app::startUp);
+        else
+            argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    if (const auto code = rt::handleCommandLine(kept, argv))
+        return *code;
+    return rt::runProgram(kept, argv, &app::startUp);
 }

@@ -3,11 +3,11 @@
 # version block against the .ico. windres needs a C preprocessor: plain cpp
 # always, and also the MinGW cross compiler's when it is installed (the one a
 # MinGW build of the program uses), since the two define different macros.
-# Usage: windows_resources.sh PYTHON RC_FILE ICO_FILE CHECKER OUT_DIR
+# Usage: windows_resources.sh PYTHON RC_FILE ICO_FILE CHECKER OUT_DIR VERSION
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-python=$1 rc=$2 ico=$3 checker=$4 out=$5
+python=$1 rc=$2 ico=$3 checker=$4 out=$5 version=$6
 windres=x86_64-w64-mingw32-windres
 pkg_need "$windres" binutils-mingw-w64-x86-64
 pkg_need cpp cpp
@@ -24,9 +24,10 @@ fi
 
 for pp in "${preprocessors[@]}"; do
     res="$out/pauzio-$pp.res"
-    args=(--include-dir "$(dirname "$rc")" -O res -o "$res")
+    # The script is generated in the build tree; the icon stays in assets/.
+    args=(--include-dir "$(dirname "$rc")" --include-dir "$(dirname "$ico")" -O res -o "$res")
     [[ "$pp" == cpp ]] && args+=(--preprocessor=cpp)
     echo "== windres with the $pp preprocessor"
     "$windres" "${args[@]}" "$rc" || pkg_fail "windres ($pp) could not compile $rc"
-    "$python" "$checker" "$res" "$ico" || pkg_fail "$res does not match $ico"
+    "$python" "$checker" "$res" "$ico" "$version" || pkg_fail "$res does not match $ico and version $version"
 done

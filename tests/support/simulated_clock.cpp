@@ -117,7 +117,8 @@ void enable() {
     if (g_schedule)
         return;
     g_schedule = new Schedule;
-    detail::install({.clock = std::make_unique<SimulatedClock>()});
+    // Time away, sleep included, is counted on the same simulated clock.
+    detail::install({.clock = std::make_unique<SimulatedClock>(), .wakingClock = [] { return g_schedule->now(); }});
 }
 
 Millis now() { return g_schedule ? g_schedule->now() : 0; }

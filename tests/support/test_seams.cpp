@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "internal.h"
 #include "jpeg_decoder.h"
+#include "launch_internal.h"
 #include "simulated_time.h"
 
 #include <QCoreApplication>
@@ -132,5 +133,7 @@ void overridePicture(std::optional<std::span<const unsigned char>> picture) {
     g_picture = picture;
     watchWindowsOnceRunning();
 }
+
+void setLaunch(const Launch& launch) { detail::launchState() = launch; }
 
 }  // namespace rt::testing

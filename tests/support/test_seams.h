@@ -5,6 +5,7 @@
 // program has none of it.
 #pragma once
 
+#include "launch.h"
 #include "units.h"
 
 #include <functional>
@@ -33,5 +34,8 @@ void rewriteIntervals(std::function<int(int)> rewrite);
 // (an empty one for none), from their first paint; nullopt gives them theirs
 // again. Callable before the application object exists.
 void overridePicture(std::optional<std::span<const unsigned char>> picture);
+
+// Replaces this run's launch, as if read from the command line.
+void setLaunch(const Launch& launch);
 
 }  // namespace rt::testing

@@ -1,0 +1,169 @@
+// Covers for the monitors other than the primary one during a break: the
+// break's picture stretched over each (black where it cannot be decoded),
+// above everything there. They follow monitors that come and go, and they
+// take no focus, so Escape stays with the break on the primary screen.
+#include "internal.h"
+#include "schedule_internal.h"
+#include "schedule_platform.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include <memory>
+#include <vector>
+
+namespace rt::detail {
+namespace {
+
+class ScreenCover final : public QWidget {
+public:
+    ScreenCover(QScreen* screen, const QImage& picture)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+          m_screen(screen),
+          m_picture(picture) {
+        setObjectName(QStringLiteral("screenCover"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        setPalette(palette);
+        setAutoFillBackground(m_picture.isNull());
+        setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
+        setScreen(screen);
+        setGeometry(screen->geometry());
+    }
+
+    QScreen* screenCovered() const { return m_screen; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        // Some window managers (xfwm4 where monitors are not separate
+        // outputs) spread a full-screen window over every monitor: then the
+        // cover asks for its monitor's rectangle as a plain window instead.
+        if (m_screen && isFullScreen() && !m_fellBack && size() != m_screen->geometry().size()) {
+            m_fellBack = true;
+            QMetaObject::invokeMethod(this, [this] {
+                if (!m_screen)
+                    return;
+                setWindowState(Qt::WindowNoState);
+                setGeometry(m_screen->geometry());
+            }, Qt::QueuedConnection);
+        }
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (m_picture.isNull()) {
+            QWidget::paintEvent(e);
+            return;
+        }
+        // Stretched once per size, width and height independently.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_scaled.size() != pixels) {
+            m_scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(ratio);
+        }
+        QPainter(this).drawImage(QPoint(0, 0), m_scaled);
+    }
+
+private:
+    QPointer<QScreen> m_screen;
+    QImage m_picture;
+    QImage m_scaled;
+    bool m_fellBack = false;
+};
+
+struct Covers {
+    WindowId breakWindow = -1;
+    bool open = false;
+    QImage picture;
+    std::vector<std::unique_ptr<ScreenCover>> shown;
+    std::vector<QMetaObject::Connection> connections;
+    bool rebuildQueued = false;
+};
+
+Covers& covers() {
+    static Covers c;
+    return c;
+}
+
+void coverEveryOtherScreen() {
+    auto& c = covers();
+    c.shown.clear();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == primary || screen->geometry().isEmpty())
+            continue;
+        auto cover = std::make_unique<ScreenCover>(screen, c.picture);
+        platform::hideFromTaskbar(cover.get());
+        platform::keepAbove(cover.get());
+        // Full screen without showFullScreen(), which would also activate it.
+        cover->setWindowState(Qt::WindowFullScreen);
+        cover->show();
+        c.shown.push_back(std::move(cover));
+    }
+}
+
+void queueRebuild() {
+    auto& c = covers();
+    if (c.rebuildQueued)
+        return;
+    c.rebuildQueued = true;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            auto& later = covers();
+            later.rebuildQueued = false;
+            if (later.open)
+                coverEveryOtherScreen();
+        },
+        Qt::QueuedConnection);
+}
+
+void followScreen(QScreen* screen) {
+    covers().connections.push_back(QObject::connect(screen, &QScreen::geometryChanged, qApp, queueRebuild));
+}
+
+}  // namespace
+
+void openScreenCovers(WindowId breakWindow) {
+    closeScreenCovers();
+    auto& c = covers();
+    auto& runtime = Runtime::get();
+    const LoadedWindow* w = runtime.find(breakWindow);
+    if (!w)
+        return;
+    c.breakWindow = breakWindow;
+    c.open = true;
+    // The break's own picture as its window shows it, decoded once for both.
+    c.picture = w->host ? w->host->picture() : QImage();
+    for (QScreen* screen : QGuiApplication::screens())
+        followScreen(screen);
+    c.connections.push_back(QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [](QScreen* screen) {
+        followScreen(screen);
+        queueRebuild();
+    }));
+    // A monitor that goes takes its cover at once: Qt would move the cover
+    // to a remaining screen, over the break's own window.
+    c.connections.push_back(QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, [](QScreen* screen) {
+        auto& shown = covers().shown;
+        std::erase_if(shown, [screen](const auto& cover) { return cover->screenCovered() == screen; });
+        queueRebuild();
+    }));
+    c.connections.push_back(QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp, queueRebuild));
+    coverEveryOtherScreen();
+}
+
+void closeScreenCovers() {
+    auto& c = covers();
+    for (const auto& connection : c.connections)
+        QObject::disconnect(connection);
+    c.connections.clear();
+    c.shown.clear();
+    c.picture = {};
+    c.open = false;
+}
+
+}  // namespace rt::detail

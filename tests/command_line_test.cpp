@@ -1,0 +1,170 @@
+// The shipped program's command line as a person meets it: what it prints
+// and the exit code, all without a display; the autostart entry it writes;
+// and a bad settings value, named while the program starts all the same.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out, err;
+};
+
+// No display at all: none of these may need one.
+QProcessEnvironment noDisplay(const QString& configHome) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("XDG_CONFIG_DIRS", configHome + "/system");
+    return env;
+}
+
+Outcome run(const QStringList& args, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(PAUZIO_PATH, args);
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionsThatEndAtOnce_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");  // a regular expression
+        QTest::addColumn<QString>("err");  // the one line on standard error, a regular expression
+        QTest::addRow("--version") << QStringList{"--version"} << 0 << "^pauzio " PAUZIO_VERSION "\\n$" << "";
+        QTest::addRow("--help") << QStringList{"--help"} << 0
+                                << "^NAME\\n.*SYNOPSIS\\n.*OPTIONS\\n.*--autostart on\\|off.*FILES\\n.*pauzio.conf" << "";
+        QTest::addRow("an unknown option") << QStringList{"--fast"} << 2 << "^$"
+                                           << "^pauzio: unknown option 'fast'; see pauzio --help$";
+        QTest::addRow("an interval out of range") << QStringList{"--interval", "0"} << 2 << "^$"
+                                                  << "^pauzio: --interval takes a whole number .* not '0'";
+        QTest::addRow("a break as long as the interval") << QStringList{"--interval", "5", "--break", "5"} << 2 << "^$"
+                                                         << "^pauzio: the break must be shorter than the interval";
+        QTest::addRow("--autostart maybe") << QStringList{"--autostart", "maybe"} << 2 << "^$" << "on or off";
+    }
+
+    void optionsThatEndAtOnce() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir config;
+        const Outcome outcome = run(args, noDisplay(config.path()));
+        QCOMPARE(outcome.code, code);
+        const QRegularExpression::PatternOptions dotAll = QRegularExpression::DotMatchesEverythingOption;
+        QVERIFY2(QRegularExpression(out, dotAll).match(outcome.out).hasMatch(), qPrintable(outcome.out));
+        if (err.isEmpty()) {
+            QCOMPARE(outcome.err, QString());
+        } else {
+            QVERIFY2(outcome.err.endsWith('\n') && outcome.err.count('\n') == 1, qPrintable(outcome.err));
+            QVERIFY2(QRegularExpression(err).match(outcome.err.trimmed()).hasMatch(), qPrintable(outcome.err));
+        }
+    }
+
+    void autostartWritesAValidEntryAndRemovesIt() {
+        QTemporaryDir config;
+        const QString entry = config.path() + "/autostart/io.github.pauzio.Pauzio.desktop";
+        const Outcome on = run({"--autostart", "on"}, noDisplay(config.path()));
+        QCOMPARE(on.code, 0);
+        QVERIFY2(on.out.contains(entry), qPrintable(on.out));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        // Exec runs pauzio --start --hidden: by name when PATH finds this
+        // program, else by its own path.
+        const QRegularExpressionMatch exec = QRegularExpression("^Exec=(.*) --start --hidden$", QRegularExpression::MultilineOption).match(text);
+        QVERIFY2(exec.hasMatch(), qPrintable(text));
+        const QString program = exec.captured(1);
+        QVERIFY2(program == "pauzio" || program == '"' + QFileInfo(PAUZIO_PATH).canonicalFilePath() + '"', qPrintable(program));
+        QVERIFY(text.contains("\nType=Application\n"));
+
+        const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+        if (validator.isEmpty())
+            QWARN("desktop-file-validate not found (Debian package desktop-file-utils); the entry is not validated");
+        else {
+            QProcess validate;
+            validate.start(validator, {entry});
+            QVERIFY(validate.waitForFinished(20'000));
+            const QString report = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
+            QCOMPARE(validate.exitCode(), 0);
+            QVERIFY2(!report.contains("error:") && !report.contains("warning:"), qPrintable(report));
+        }
+
+        // Written again, it stays one entry; off removes it, and off again
+        // has nothing to do.
+        QCOMPARE(run({"--autostart", "on"}, noDisplay(config.path())).code, 0);
+        QCOMPARE(QDir(config.path() + "/autostart").entryList(QDir::Files).size(), 1);
+        QCOMPARE(run({"--autostart", "off"}, noDisplay(config.path())).code, 0);
+        QVERIFY(!QFile::exists(entry));
+        const Outcome again = run({"--autostart", "off"}, noDisplay(config.path()));
+        QCOMPARE(again.code, 0);
+        QVERIFY2(again.out.contains("nothing to remove"), qPrintable(again.out));
+    }
+
+    void autostartThatCannotBeWrittenSaysWhy() {
+        QTemporaryDir config;
+        writeFile(config.path() + "/autostart", "a file where the folder should be");
+        const Outcome outcome = run({"--autostart", "on"}, noDisplay(config.path()));
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.err.count('\n'), 1);
+        QVERIFY2(outcome.err.startsWith("pauzio: cannot ") && outcome.err.contains(config.path() + "/autostart"),
+                 qPrintable(outcome.err));
+    }
+
+    void aBadSettingIsNamedAndTheProgramStarts() {
+        QTemporaryDir config;
+        const QString conf = config.path() + "/pauzio/pauzio.conf";
+        const QByteArray text = "[reminder]\ninterval_minutes=50\nbreak_minutes=lots\n";
+        writeFile(conf, text);
+        QProcessEnvironment env = noDisplay(config.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(PAUZIO_PATH, {});
+        QVERIFY(process.waitForStarted());
+        QString err;
+        for (int i = 0; i < 100 && !err.contains('\n'); ++i) {
+            process.waitForReadyRead(100);
+            err += QString::fromUtf8(process.readAllStandardError());
+        }
+        QTest::qWait(500);
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(running, "the program ended after a bad setting");
+        const QString line = err.split('\n').first();
+        QCOMPARE(line, "pauzio: " + conf + ": [reminder] break_minutes=lots is not allowed (a whole number from 1 to 60, shorter than interval_minutes); ignored, using 5");
+        // Read, never written.
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -1,0 +1,76 @@
+# away_minutes with the desktop's signals, the threshold shortened to 2 s
+# and the hour to 8 s, while the mouse keeps moving (the idle counter never
+# reaches the threshold):
+#   away_sleep_lock_e2e.sh sleep: logind (a stand-in on a private bus given
+#     as the system bus) says the machine sleeps from 3 s to 6 s;
+#   away_sleep_lock_e2e.sh lock: the session's screensaver says the screen
+#     is locked from 3 s to 6 s;
+#   away_sleep_lock_e2e.sh wayland-idle: on a Wayland session (as the
+#     program sees it), where the X server's idle counter is not used,
+#     GNOME's idle monitor (a stand-in) says nobody is there from 3 s to 6 s.
+# The break due at 8 s does not come; the next comes at 14 s, a whole hour
+# after the return.
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/harness.sh"
+source "$here/fixtures/faults_lib.sh"
+mode=${1:-sleep}
+
+faults_dbus_python
+work=$(mktemp -d)
+mkdir -p "$work/config/pauzio"
+printf '[reminder]\naway_minutes=1\n' >"$work/config/pauzio/pauzio.conf"
+faults_private_bus
+cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
+trap cleanup EXIT
+# The private bus serves as the system bus too.
+export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
+harness_start 1920x1080
+
+if [[ $mode == sleep ]]; then
+    "$py" "$here/fixtures/fake_logind.py" >"$work/logind.log" 2>&1 &
+    HARNESS_PIDS+=($!)
+    logind_up() { dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 | grep -q 'boolean true'; }
+    harness_wait 10 logind_up || harness_fail "the stand-in logind did not start: $(cat "$work/logind.log")"
+    away() { dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
+        org.pauzio.Test.Sleep "boolean:$1" >/dev/null; }
+elif [[ $mode == lock ]]; then
+    away() { dbus-send --session --type=signal /org/freedesktop/ScreenSaver \
+        org.freedesktop.ScreenSaver.ActiveChanged "boolean:$1"; }
+else
+    "$py" "$here/fixtures/fake_idle_monitor.py" >"$work/monitor.log" 2>&1 &
+    HARNESS_PIDS+=($!)
+    monitor_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.IdleMonitor | grep -q 'boolean true'; }
+    harness_wait 10 monitor_up || harness_fail "the stand-in idle monitor did not start: $(cat "$work/monitor.log")"
+    away() { dbus-send --session --print-reply --dest=org.gnome.Mutter.IdleMonitor /org/gnome/Mutter/IdleMonitor/Core \
+        org.pauzio.Test.Idle "boolean:$1" >/dev/null; }
+    # Only the variable matters: the program still draws through X11.
+    export WAYLAND_DISPLAY=pauzio-no-compositor
+fi
+
+hour=8000
+XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour PAUZIO_E2E_AWAY_MS=2000 HARNESS_APP_LOG=$work/app.log \
+    harness_run_app "$PAUZIO_E2E"
+main=$(faults_main_window) || exit 1
+sleep 0.3
+harness_click_client "$main" 100 24
+clicked=$(harness_now_ms)
+since() { echo $(($(harness_now_ms) - clicked)); }
+there() { xdotool mousemove $((300 + RANDOM % 50)) 300; }
+
+state=before
+while (($(since) < 20000)); do
+    there
+    if [[ $state == before ]] && (($(since) >= 3000)); then away true || harness_fail "cannot send"; state=away; fi
+    if [[ $state == away ]] && (($(since) >= 6000)); then away false || harness_fail "cannot send"; state=back; back=$(since); fi
+    if harness_other_window "$main" >/dev/null; then opened=$(since); break; fi
+    sleep 0.1
+done
+[[ -n "${opened:-}" ]] || harness_fail "no break within 20 s; $(cat "$work/app.log")"
+harness_log "$mode: back at $back ms, break at $opened ms"
+((opened - back > hour - 1000 && opened - back < hour + 1500)) ||
+    harness_fail "$mode: the break opened $opened ms after the click, back at $back: expected a whole hour after the return"
+kill "$APP_PID"
+echo "e2e_away_$mode: passed"

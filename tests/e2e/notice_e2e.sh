@@ -1,0 +1,71 @@
+# notice_seconds=5 with a quick hour of 12 s, on a private session bus.
+#   notice_e2e.sh service: a stand-in notification service
+#     (fixtures/notification_service.py) gets the notice 5 s before the
+#     break, "5秒后开始休息", and its withdrawal when the break opens.
+#   notice_e2e.sh none: no service answers; the break comes all the same.
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/harness.sh"
+source "$here/fixtures/faults_lib.sh"
+mode=${1:-service}
+
+faults_dbus_python
+work=$(mktemp -d)
+mkdir -p "$work/config/pauzio"
+printf '[reminder]\nnotice_seconds=5\n' >"$work/config/pauzio/pauzio.conf"
+faults_private_bus
+cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
+trap cleanup EXIT
+harness_start 1920x1080
+
+log=$work/notices
+: >"$log"
+if [[ $mode == service ]]; then
+    "$py" "$here/fixtures/notification_service.py" "$log" >"$work/service.log" 2>&1 &
+    HARNESS_PIDS+=($!)
+    service_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'; }
+    harness_wait 10 service_up || harness_fail "the notification service did not start: $(cat "$work/service.log")"
+else
+    # Sees the program ask all the same, and the bus answer that nobody is there.
+    dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='error'" >"$work/monitor.log" 2>&1 &
+    HARNESS_PIDS+=($!)
+fi
+
+hour=12000
+XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E"
+main=$(faults_main_window) || exit 1
+sleep 0.3
+harness_click_client "$main" 100 24
+clicked=$(harness_now_ms)
+harness_wait 20 harness_other_window "$main" || harness_fail "no break after the hour"
+opened=$(harness_now_ms)
+harness_log "break opened $((opened - clicked)) ms after the click"
+((opened - clicked > hour - 1000 && opened - clicked < hour + 2000)) ||
+    harness_fail "the break opened $((opened - clicked)) ms after the click, expected about $hour: the hour moved"
+
+if [[ $mode == none ]]; then
+    grep -q 'member=Notify' "$work/monitor.log" || harness_fail "the program did not ask for a notice: $(cat "$work/monitor.log")"
+    grep -q 'ServiceUnknown\|NameHasNoOwner' "$work/monitor.log" || harness_fail "the bus did not refuse: $(cat "$work/monitor.log")"
+    kill -0 "$APP_PID" || harness_fail "the program ended"
+    grep -qi "error\|crash" "$work/app.log" && harness_fail "the program complained: $(cat "$work/app.log")"
+    kill "$APP_PID"
+    echo "notice_e2e none: passed"
+    exit 0
+fi
+
+withdrawn() { grep -q " close " "$log"; }
+harness_wait 3 withdrawn || harness_fail "the notice was not withdrawn when the break opened: $(cat "$log")"
+harness_log "$(cat "$log")"
+read -r notified kind id replaces text <<<"$(grep ' notify ' "$log" | head -1)"
+[[ $kind == notify ]] || harness_fail "no notice: $(cat "$log")"
+((notified - clicked > hour - 5000 - 1000 && notified - clicked < hour - 5000 + 1000)) ||
+    harness_fail "the notice came $((notified - clicked)) ms after the click, expected $((hour - 5000))"
+[[ "$text" == "PauzioV0.1|5秒后开始休息|5000" ]] || harness_fail "the notice reads '$text'"
+read -r closed _ closed_id <<<"$(grep ' close ' "$log" | head -1)"
+[[ $closed_id == "$id" ]] || harness_fail "closed notice $closed_id, shown $id"
+((closed - opened > -1000 && closed - opened < 1000)) ||
+    harness_fail "withdrawn $((closed - opened)) ms from the break's opening"
+(($(grep -c ' notify ' "$log") == 1)) || harness_fail "more than one notice for one break: $(cat "$log")"
+kill "$APP_PID"
+echo "notice_e2e service: passed"

@@ -1,0 +1,60 @@
+// The hooks of schedule_seams.h: the launch's schedule written before the
+// program starts, and stand-ins for the desktop's away sources and notices
+// installed through the runtime's one injection point.
+#include "schedule_seams.h"
+
+#include "clock.h"
+#include "launch_internal.h"
+
+#include <utility>
+
+namespace rt::testing {
+namespace {
+
+// The feed of the stand-in sources while the program watches time away.
+detail::AwayFeed g_feed;
+
+// Watches nothing: setAway tells the program instead.
+class StandInWatch final : public detail::platform::Watch {
+public:
+    ~StandInWatch() override { g_feed = nullptr; }
+};
+
+std::vector<std::unique_ptr<detail::platform::Watch>> watchStandIns(int, detail::AwayFeed feed) {
+    g_feed = std::move(feed);
+    std::vector<std::unique_ptr<detail::platform::Watch>> watches;
+    watches.push_back(std::make_unique<StandInWatch>());
+    return watches;
+}
+
+}  // namespace
+
+void overrideSchedule(std::optional<Schedule> settings) {
+    const Schedule chosen = settings.value_or(Schedule{});
+    Schedule& schedule = detail::launchState().schedule;
+    schedule.noticeSeconds = chosen.noticeSeconds;
+    schedule.awayMinutes = chosen.awayMinutes;
+    schedule.allScreens = chosen.allScreens;
+    detail::install({.awaySources = settings ? detail::AwaySources(watchStandIns) : detail::watchDesktopAway});
+}
+
+void setAway(AwaySource source, bool on) {
+    if (g_feed)
+        g_feed(source, on);
+}
+
+void overrideAwayThreshold(std::optional<int> milliseconds) {
+    detail::install({.awayThreshold = [milliseconds](int minutes) { return milliseconds.value_or(minutes * 60'000); }});
+}
+
+void setNoticeObserver(std::function<void(int)> observer) {
+    if (!observer) {
+        detail::install({.notices = detail::desktopNotices()});
+        return;
+    }
+    detail::install(
+        {.notices = {.show = [observer](const std::string&, const std::string&, int seconds) { observer(seconds); },
+                     .withdraw = [observer] { observer(0); }}});
+}
+
+}  // namespace rt::testing

@@ -1,0 +1,31 @@
+// Hooks for tests of the schedule around the breaks, through the runtime's
+// one injection point and its launch.
+#pragma once
+
+#include "away_watch.h"
+#include "launch.h"
+
+#include <functional>
+#include <optional>
+
+namespace rt::testing {
+
+// Takes the notice, time away and every monitor of this schedule instead of
+// the launch's, and the stand-in sources below instead of the desktop's;
+// nullopt turns the three off again and goes back to the desktop's sources.
+void overrideSchedule(std::optional<Schedule> schedule);
+
+// Stands in for the desktop's idle counter (on: the threshold has just been
+// crossed), the session's lock and the machine's sleep, at the clock's now.
+using AwaySource = detail::AwayWatch::Source;
+void setAway(AwaySource source, bool on);
+
+// Counts this many milliseconds of time away as a break instead of
+// away_minutes (end-to-end runs of the real sources); nullopt: the setting.
+void overrideAwayThreshold(std::optional<int> milliseconds);
+
+// Receives the notices instead of the desktop: the seconds a notice says,
+// or 0 when it is withdrawn.
+void setNoticeObserver(std::function<void(int seconds)> observer);
+
+}  // namespace rt::testing
