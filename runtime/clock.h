@@ -66,8 +66,9 @@ struct Surroundings {
     std::function<int(int minutes)> awayThreshold = nullptr;
 };
 
-// The one injection point: installs the parts given, before initialise;
-// a part left empty keeps what is there.
+// The one injection point: installs the parts given, before initialise
+// (the parts around the breaks: before the start window is loaded); a part
+// left empty keeps what is there.
 void install(Surroundings surroundings);
 
 }  // namespace rt::detail
