@@ -1,9 +1,14 @@
-# A real desktop for end-to-end tests: Xvfb, openbox (or another window
-# manager) and trayer (an XEmbed tray). Source it, then call
-# harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
+# The end-to-end tests' one library: a real desktop (Xvfb, openbox or
+# another window manager, and trayer, an XEmbed tray), the program's
+# windows found and measured, and the steps the tests share. Source it,
+# then call harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
 #
 # Environment: PAUZIO_WM (openbox|xfwm4), PAUZIO_TRAY (trayer|none),
 # PAUZIO_SHOTS (a folder to keep screenshots in).
+
+HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The windows' sizes and the button's place: MAIN_TITLE, MAIN_W, START_X, LABEL_W...
+source "$HARNESS_DIR/layout.env"
 
 HARNESS_PIDS=()
 # Everything started here ends with the script, even when a start fails
@@ -83,8 +88,6 @@ harness_start_wm() {
 
 harness_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 
-harness_tray_running() { xprop -root | grep -q "^_NET_SYSTEM_TRAY" || xwininfo -root -tree | grep -qi trayer; }
-
 harness_start_tray() {
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
         --transparent false --tint 0x404040 >/dev/null 2>&1 &
@@ -93,13 +96,8 @@ harness_start_tray() {
     harness_wait 30 harness_tray_owned || harness_fail "trayer did not start"
 }
 
-# The XEmbed tray selection of screen 0 has an owner.
-harness_tray_owned() {
-    python3 - <<'PY' 2>/dev/null || xdotool search --classname trayer >/dev/null
-import subprocess, sys
-sys.exit(0 if subprocess.run(["xdotool", "search", "--classname", "trayer"], capture_output=True).stdout.strip() else 1)
-PY
-}
+# trayer's window is up (it takes the tray selection as it starts).
+harness_tray_owned() { [[ -n "$(xdotool search --classname trayer 2>/dev/null)" ]]; }
 
 harness_stop() {
     local pid
@@ -108,6 +106,7 @@ harness_stop() {
     HARNESS_PIDS=()
     [[ -n "${HARNESS_WM_LOG:-}" ]] && rm -f "$HARNESS_WM_LOG"
     HARNESS_WM_LOG=""
+    harness_stop_bus
 }
 
 # Starts the program in the background; its pid is in APP_PID.
@@ -116,8 +115,27 @@ harness_run_app() {
     APP_PID=$!
 }
 
-# The X window id of a mapped window with this exact title.
-harness_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The X window ids of the mapped windows with this exact title, one a line;
+# harness_windows TITLE [PID] keeps those of one process. The title is read
+# from _NET_WM_NAME, which is UTF-8 whatever the locale: the legacy WM_NAME
+# (what xdotool --name matches) depends on the writer's locale.
+harness_windows() {
+    local id search=(--name '')
+    [[ -n "${2:-}" ]] && search=(--pid "$2")
+    for id in $(xdotool search --onlyvisible "${search[@]}" 2>/dev/null); do
+        [[ "$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" == "_NET_WM_NAME = \"$1\"" ]] &&
+            echo "$id"
+    done
+    return 0
+}
+
+# The first mapped window with this exact title.
+harness_window() {
+    local ids
+    ids=$(harness_windows "$1")
+    [[ -n "$ids" ]] || return 1
+    head -1 <<<"$ids"
+}
 
 # Prints "x y width height" of a window, frame excluded, from xwininfo.
 harness_geometry() {
@@ -141,6 +159,58 @@ harness_expect_exit() {
 }
 
 harness_has_window() { [[ -n "$(harness_window "$1")" ]]; }
+
+# Waits for a mapped window titled $1 and prints its id.
+harness_wait_window() {
+    harness_wait "${2:-10}" harness_has_window "$1" || harness_fail "no window titled $1"
+    harness_window "$1"
+}
+
+# Waits for the main window, activates it and prints its id.
+harness_main_window() {
+    local window
+    window=$(harness_wait_window "$MAIN_TITLE") || exit 1
+    harness_wait 5 harness_active_is "$window" || xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    echo "$window"
+}
+
+# Waits until the window manager has told a window's frame (_NET_FRAME_EXTENTS).
+harness_wait_frame() {
+    harness_wait 5 bash -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents on $1"
+}
+
+# "left right top bottom" of a window's frame, 0 0 0 0 when none is told.
+harness_frame() {
+    local l r t b
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //; s/,//gp')"
+    echo "${l:-0} ${r:-0} ${t:-0} ${b:-0}"
+}
+
+# "x y width height" of a window with its frame (_NET_FRAME_EXTENTS).
+harness_outer() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(harness_geometry "$1")"
+    read -r l r t b <<<"$(harness_frame "$1")"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# The main window's outer rectangle when centred on a screen part
+# "LEFT TOP WIDTH HEIGHT" (left and top rounded down).
+harness_centred_main() {
+    local left top w h
+    read -r left top w h <<<"$1"
+    echo "$((left + (w - MAIN_W) / 2)) $((top + (h - MAIN_H) / 2)) $MAIN_W $MAIN_H"
+}
+
+# Clicks the Start button of the main window $1 (its caption toggles).
+harness_click_start() { harness_click_client "$1" $((START_X + START_W / 2)) $((START_Y + START_H / 2)); }
+
+# The Start button's rectangle on the screen, "x y w h", for pixel checks.
+harness_start_button() {
+    local x y
+    read -r x y _ _ <<<"$(harness_geometry "$1")"
+    echo "$((x + START_X)) $((y + START_Y)) $START_W $START_H"
+}
 
 # --- Tray, stacking and pixel helpers ---
 
@@ -239,4 +309,113 @@ harness_sleep_to_phase() {
     ((phase >= offset && phase <= offset + 400)) && return 0
     wait_ms=$(((period - phase + offset) % period))
     sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
+}
+
+# --- Steps the tests share ---
+
+harness_has_one_icon() { (($(harness_tray_icon_count) == 1)); }
+
+# Hidden: unmapped and gone from the window manager's list.
+harness_hidden() { ! harness_is_viewable "$1" && ! harness_listed "$1"; }
+
+harness_hidden_in_tray() { harness_hidden "$1" && harness_has_one_icon; }
+
+# Back: mapped, not hidden, and the active window.
+harness_restored() {
+    harness_is_viewable "$1" && ! harness_net_wm_state "$1" | grep -q _NET_WM_STATE_HIDDEN &&
+        harness_active_is "$1"
+}
+
+# Double-clicks the centre of the only tray icon.
+harness_double_click_icon() {
+    local icon x y w h
+    read -r icon x y w h <<<"$(harness_tray_icons | head -1)"
+    [[ -n "$icon" ]] || harness_fail "no tray icon to click"
+    harness_log "tray icon $icon ${w}x${h} at $x,$y"
+    ((w >= 16 && w <= 24 && h >= 16 && h <= 24)) || harness_fail "tray icon is ${w}x${h}, expected 16..24 px"
+    xdotool mousemove "$((x + w / 2))" "$((y + h / 2))" click --repeat 2 --delay 80 1
+}
+
+harness_covers() { [[ "$(harness_geometry "$1")" == "0 0 $2" ]]; }
+
+# Clicks "开始" in the main window $1 and prints the rest window's id
+# once it is up and covers the screen $2 ("W H").
+harness_start_break() {
+    local main=$1 screen=$2 rest
+    harness_click_start "$main"
+    harness_wait 15 harness_other_window "$main" || harness_fail "no rest window after a click on 开始"
+    rest=$(harness_other_window "$main")
+    harness_wait 3 harness_covers "$rest" "$screen" ||
+        harness_fail "rest window at $(harness_geometry "$rest"), expected 0 0 $screen"
+    echo "$rest"
+}
+
+# The label box in a fresh screenshot: harness_label_at NAME LEFT TOP W H [any].
+harness_label_at() {
+    local shot
+    shot=$(harness_shot "$1") || return 1
+    harness_python "$HARNESS_DIR/fixtures/label_box.py" "$shot" "${@:2}"
+}
+
+# The label centred on a W x H screen, left and top rounded down.
+harness_label_centred() {
+    local name=$1 w=$2 h=$3
+    harness_label_at "$name" $(((w - LABEL_W) / 2)) $(((h - LABEL_H) / 2)) "$LABEL_W" "$LABEL_H"
+}
+
+harness_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# Closes the rest window $1 with Escape, activating it first.
+harness_escape_rest() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    xdotool key Escape
+    harness_wait 3 harness_gone "$1" || harness_fail "Escape did not close the rest window $1"
+}
+
+# Ends the program while the hourly timer runs with a short "hour": closes
+# the rest window $2 with Escape, then the next one as soon as it opens,
+# which leaves most of an hour to close the main window $1 (the window
+# manager's close, ignored while a rest window is up). Expects exit 0.
+harness_end_with_breaks() {
+    local main=$1 rest=$2 next
+    harness_escape_rest "$rest"
+    harness_wait 10 harness_other_window "$main" || harness_fail "no rest window in the next hour"
+    next=$(harness_other_window "$main")
+    harness_escape_rest "$next"
+    wmctrl -i -c "$main"
+    harness_expect_exit 0 10
+}
+
+# Switches the only output of the Xvfb to a W x H mode, as a monitor change
+# does: the screen takes the mode's size. Xvfb must have been started at
+# least this large. (A mode a client made goes away when the server resets,
+# which the window manager's connection prevents.)
+harness_set_screen() {
+    local w=$1 h=$2 output
+    output=$(xrandr | awk '/ connected/{print $1; exit}')
+    [[ -n "$output" ]] || harness_fail "xrandr shows no connected output"
+    if ! xrandr | grep -q "^ *${w}x${h} "; then
+        xrandr --newmode "${w}x${h}" 0 "$w" "$w" "$w" "$w" "$h" "$h" "$h" "$h" &&
+            xrandr --addmode "$output" "${w}x${h}" || harness_fail "xrandr cannot add a ${w}x${h} mode"
+    fi
+    xrandr --output "$output" --mode "${w}x${h}" || harness_fail "xrandr cannot switch to ${w}x${h}"
+    [[ "$(xdpyinfo | awk '/dimensions:/{print $2}')" == "${w}x${h}" ]] ||
+        harness_fail "the screen is $(xdpyinfo | awk '/dimensions:/{print $2}') after switching to ${w}x${h}"
+}
+
+# Starts a session bus of the test's own, for the harness and the program
+# (call before harness_start); harness_stop ends it. xfwm4 needs one: with
+# no bus its settings client waits some 25 s before it manages windows.
+harness_private_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || harness_fail "dbus-daemon did not start"
+    HARNESS_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+    HARNESS_BUS_PID=$(sed -n 2p <<<"$out")
+    [[ -n "$HARNESS_BUS_ADDRESS" && -n "$HARNESS_BUS_PID" ]] || harness_fail "no session bus: $out"
+    export DBUS_SESSION_BUS_ADDRESS=$HARNESS_BUS_ADDRESS HARNESS_DBUS=$HARNESS_BUS_ADDRESS
+}
+
+harness_stop_bus() {
+    if [[ -n "${HARNESS_BUS_PID:-}" ]]; then kill "$HARNESS_BUS_PID" 2>/dev/null || true; fi
+    HARNESS_BUS_PID=
 }
