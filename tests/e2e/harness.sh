@@ -9,6 +9,8 @@
 HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The windows' sizes and the button's place: MAIN_TITLE, MAIN_W, START_X, LABEL_W...
 source "$HARNESS_DIR/layout.env"
+# harness_start_desktop: Xfce, GNOME, KDE, Wayland compositors.
+source "$HARNESS_DIR/harness_desktops.sh"
 
 HARNESS_PIDS=()
 # Everything started here ends with the script, even when a start fails
@@ -101,6 +103,7 @@ harness_tray_owned() { [[ -n "$(xdotool search --classname trayer 2>/dev/null)" 
 
 harness_stop() {
     local pid
+    harness_stop_desktop
     for pid in "${HARNESS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${HARNESS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     HARNESS_PIDS=()
@@ -365,9 +368,19 @@ harness_label_centred() {
 
 harness_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
+# Activates a window through the window manager; with none, gives it the
+# keyboard focus itself.
+harness_activate() {
+    if harness_wm_running; then
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    else
+        xdotool windowfocus --sync "$1" >/dev/null 2>&1
+    fi
+}
+
 # Closes the rest window $1 with Escape, activating it first.
 harness_escape_rest() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    harness_activate "$1"
     xdotool key Escape
     harness_wait 3 harness_gone "$1" || harness_fail "Escape did not close the rest window $1"
 }
@@ -418,4 +431,56 @@ harness_private_bus() {
 harness_stop_bus() {
     if [[ -n "${HARNESS_BUS_PID:-}" ]]; then kill "$HARNESS_BUS_PID" 2>/dev/null || true; fi
     HARNESS_BUS_PID=
+}
+
+# --- What the X server stacks, with or without a window manager ---
+
+# The top-level window (a child of the root: the frame, if the window
+# manager drew one) that holds window $1.
+harness_toplevel() {
+    local id=$(($1)) root parent
+    root=$(($(xwininfo -root | awk '/Window id:/{print $4; exit}')))
+    while :; do
+        parent=$(xwininfo -tree -id "$id" 2>/dev/null | awk '/Parent window id:/{print $4; exit}')
+        [[ -n "$parent" ]] || return 1
+        ((parent == root)) && { echo "$id"; return 0; }
+        id=$((parent))
+    done
+}
+
+# Whether the X server stacks window $1 above window $2 (their top-level
+# windows, top first in xwininfo's list).
+harness_server_above() {
+    local upper lower i=0 iu=-1 il=-1 id
+    upper=$(harness_toplevel "$1") && lower=$(harness_toplevel "$2") || return 1
+    for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+/{print $1}'); do
+        ((id == upper)) && iu=$i
+        ((id == lower)) && il=$i
+        ((i++))
+    done
+    ((iu >= 0 && il >= 0 && iu < il))
+}
+
+# The panels' windows (_NET_WM_WINDOW_TYPE_DOCK among the managed windows).
+harness_docks() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //; s/,/ /gp'); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK && echo $((id))
+    done
+    return 0
+}
+
+# The strips of a W x H screen that panels reserve, "x y w h" a line: the
+# screen outside _NET_WORKAREA, and each panel window's rectangle.
+harness_panel_rects() {
+    local sw=$1 sh=$2 x y w h id
+    read -r x y w h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ,)"
+    if [[ -n "$h" ]]; then
+        ((y > 0)) && echo "0 0 $sw $y"
+        ((y + h < sh)) && echo "0 $((y + h)) $sw $((sh - y - h))"
+        ((x > 0)) && echo "0 0 $x $sh"
+        ((x + w < sw)) && echo "$((x + w)) 0 $((sw - x - w)) $sh"
+    fi
+    for id in $(harness_docks); do harness_is_viewable "$id" && harness_outer "$id"; done
+    return 0
 }
