@@ -1,13 +1,14 @@
 # The same short script on each real desktop: desktops_matrix.sh DESKTOP.
 #   1. the main window comes up centred on the screen at its outer size;
-#   2. a click on "开始", and after one quick hour a break covers the whole
+#   2. thirty trips through the tray (or the taskbar, where no tray runs)
+#      and back: the main window is exactly where it was after each;
+#   3. a click on "开始", and after one quick hour a break covers the whole
 #      screen: no pixel of any panel shows, the label box at its centred
 #      place, the rest window stacked above every panel;
-#   3. a window that asks to be always on top and is activated during the
+#   4. a window that asks to be always on top and is activated during the
 #      break stays below it (with no window manager: any new window);
-#   4. Escape ends the break; a click on "停止" stops the hourly timer;
-#   5. thirty trips through the tray (or the taskbar, where no tray runs)
-#      and back: the main window is exactly where it was after each;
+#   5. Escape ends the break; a click on "停止" stops the hourly timer; one
+#      more trip through the tray leaves the main window in its place;
 #   6. Escape in the main window ends the program with 0.
 # What a desktop cannot do is in the table below, and the script says so.
 set -uo pipefail
@@ -32,6 +33,8 @@ table=(
     "none            | none    | root   | yes | yes"
     "xfce            | sni     | root   | yes | yes"
     "openbox-tint2   | xembed  | root   | yes | yes"
+    # openbox and trayer with no session bus, as a bare X session has.
+    "openbox-trayer  | xembed  | root   | yes | yes"
     "mutter-x11      | taskbar | root   | yes | yes"
     "gnome-shell-x11 | taskbar | root   | yes | yes"
     "kwin-x11        | xembed  | root   | yes | yes"
@@ -81,7 +84,67 @@ if [[ $input == no ]]; then
     exit 0
 fi
 
-# 2. The break over the whole screen, panels included.
+sni_item() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/.*string "\(.*\)".*/\1/p' | head -1
+}
+sni_registered() { [[ -n "$(sni_item)" ]]; }
+# The program's tray icon: its window of tray-icon size.
+tray_icon() {
+    local id x y w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        read -r x y w h <<<"$(harness_geometry "$id")"
+        ((w >= 12 && w <= 48 && h >= 12 && h <= 48)) && { echo "$id $x $y $w $h"; return 0; }
+    done
+    return 1
+}
+iconic() { xprop -id "$main" WM_STATE | grep -q 'window state: Iconic'; }
+back() {
+    harness_is_viewable "$main" && ! harness_net_wm_state "$main" | grep -q _NET_WM_STATE_HIDDEN &&
+        xprop -id "$main" WM_STATE | grep -q 'window state: Normal'
+}
+# One trip through the tray (or the taskbar) and back; the main window must
+# come back exactly where it was.
+trip_and_back() {
+    local n=$1 now item ix iy iw ih
+    xdotool windowminimize "$main"
+    case "$trip" in
+    xembed)
+        harness_wait 5 harness_hidden "$main" || harness_fail "$desktop trip $n: not hidden: $(harness_map_state "$main")"
+        harness_wait 5 tray_icon || harness_fail "$desktop trip $n: no tray icon"
+        read -r _ ix iy iw ih <<<"$(tray_icon)"
+        xdotool mousemove "$((ix + iw / 2))" "$((iy + ih / 2))" click --repeat 2 --delay 80 1
+        ;;
+    sni)
+        harness_wait 5 harness_hidden "$main" || harness_fail "$desktop trip $n: not hidden: $(harness_map_state "$main")"
+        harness_wait 5 sni_registered || harness_fail "$desktop trip $n: no item registered with the panel"
+        item=$(sni_item)
+        dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
+            org.kde.StatusNotifierItem.Activate int32:0 int32:0 || harness_fail "$desktop trip $n: Activate failed"
+        ;;
+    taskbar)
+        harness_wait 5 iconic || harness_fail "$desktop trip $n: not minimised: $(xprop -id "$main" WM_STATE | tr '\n' ' ')"
+        wmctrl -i -a "$main"
+        ;;
+    esac
+    harness_wait 5 back || harness_fail "$desktop trip $n: not back: $(harness_map_state "$main"), $(harness_net_wm_state "$main")"
+    sleep 0.2
+    now=$(harness_outer "$main")
+    [[ "$now" == "$outer" ]] || harness_fail "$desktop trip $n: the main window came back at $now, it was at $outer"
+}
+
+# 2. Thirty trips through the tray and back, before any break.
+if [[ $trip == none ]]; then
+    skipped "trips through the tray (nothing minimises a window)"
+else
+    for ((n = 1; n <= trips; n++)); do trip_and_back "$n"; done
+    harness_log "$desktop: $trips trips, the main window stayed at $outer"
+    harness_activate "$main"
+    harness_wait 3 harness_active_is "$main" || harness_log "$desktop: the main window is not active after the trips"
+fi
+
+# 3. The break over the whole screen, panels included.
 if [[ $shot == root ]]; then
     panels=$(harness_panel_rects "$screen_w" "$screen_h" | sort -u)
     harness_log "$desktop: panels at $(tr '\n' ';' <<<"$panels")"
@@ -124,7 +187,7 @@ if [[ $shot == root && -n "$panels" ]]; then
 fi
 [[ $shot == window ]] && skipped "panels over the break (the root window cannot be read)"
 
-# 3. A window that asks to be always on top, over the label, activated.
+# 4. A window that asks to be always on top, over the label, activated.
 xmessage -geometry 300x60+$(((screen_w - 300) / 2))+$(((screen_h - 60) / 2)) -name pauzio-on-top "always on top" &
 HARNESS_PIDS+=($!)
 on_top_window() { xdotool search --onlyvisible --classname '^pauzio-on-top$' 2>/dev/null | head -1; }
@@ -144,7 +207,7 @@ harness_server_above "$rest" "$other" ||
 label_centred "matrix_${desktop}_on_top" || harness_fail "$desktop: the always-on-top window shows over the label"
 kill -0 "$APP_PID" || harness_fail "$desktop: the program ended"
 
-# 4. Escape ends the break early in an hour, and "停止" stops the timer.
+# 5. Escape ends the break early in an hour, and "停止" stops the timer.
 harness_sleep_to_phase "$appeared" "$hour" 100
 harness_escape_rest "$rest"
 xdotool windowclose "$other" 2>/dev/null
@@ -154,58 +217,8 @@ harness_click_start "$main"
 sleep 0.3
 [[ "$(harness_outer "$main")" == "$outer" ]] || harness_fail "$desktop: after the break the main window is at $(harness_outer "$main"), it was at $outer"
 
-# 5. Thirty trips through the tray and back.
-sni_item() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/.*string "\(.*\)".*/\1/p' | head -1
-}
-sni_registered() { [[ -n "$(sni_item)" ]]; }
-# The program's tray icon: its window of tray-icon size.
-tray_icon() {
-    local id x y w h
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        read -r x y w h <<<"$(harness_geometry "$id")"
-        ((w >= 12 && w <= 48 && h >= 12 && h <= 48)) && { echo "$id $x $y $w $h"; return 0; }
-    done
-    return 1
-}
-iconic() { xprop -id "$main" WM_STATE | grep -q 'window state: Iconic'; }
-back() {
-    harness_is_viewable "$main" && ! harness_net_wm_state "$main" | grep -q _NET_WM_STATE_HIDDEN &&
-        xprop -id "$main" WM_STATE | grep -q 'window state: Normal'
-}
-if [[ $trip == none ]]; then
-    skipped "trips through the tray (nothing minimises a window)"
-    trips=0
-fi
-for ((n = 1; n <= trips; n++)); do
-    xdotool windowminimize "$main"
-    case "$trip" in
-    xembed)
-        harness_wait 5 harness_hidden "$main" || harness_fail "$desktop trip $n: not hidden: $(harness_map_state "$main")"
-        harness_wait 5 tray_icon || harness_fail "$desktop trip $n: no tray icon"
-        read -r _ ix iy iw ih <<<"$(tray_icon)"
-        xdotool mousemove "$((ix + iw / 2))" "$((iy + ih / 2))" click --repeat 2 --delay 80 1
-        ;;
-    sni)
-        harness_wait 5 harness_hidden "$main" || harness_fail "$desktop trip $n: not hidden: $(harness_map_state "$main")"
-        harness_wait 5 sni_registered || harness_fail "$desktop trip $n: no item registered with the panel"
-        item=$(sni_item)
-        dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
-            org.kde.StatusNotifierItem.Activate int32:0 int32:0 || harness_fail "$desktop trip $n: Activate failed"
-        ;;
-    taskbar)
-        harness_wait 5 iconic || harness_fail "$desktop trip $n: not minimised: $(xprop -id "$main" WM_STATE | tr '\n' ' ')"
-        wmctrl -i -a "$main"
-        ;;
-    esac
-    harness_wait 5 back || harness_fail "$desktop trip $n: not back: $(harness_map_state "$main"), $(harness_net_wm_state "$main")"
-    sleep 0.2
-    now=$(harness_outer "$main")
-    [[ "$now" == "$outer" ]] || harness_fail "$desktop trip $n: the main window came back at $now, it was at $outer"
-done
-((trips)) && harness_log "$desktop: $trips trips, the main window stayed at $outer"
+# One more trip after the break.
+[[ $trip == none ]] || trip_and_back after-the-break
 
 # 6. Escape in the main window ends the program.
 harness_activate "$main"

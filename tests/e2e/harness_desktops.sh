@@ -63,9 +63,14 @@ harness_start_desktop() {
     local name=$1 size=1920x1080
     HARNESS_DESKTOP=$name
     harness_desktop_home
-    harness_private_bus
+    if [[ $name == openbox-trayer ]]; then
+        # A bare window manager with no session bus at all.
+        export DBUS_SESSION_BUS_ADDRESS=disabled:
+    else
+        harness_private_bus
+    fi
     case "$name" in
-    none | xfce | openbox-tint2 | mutter-x11 | gnome-shell-x11 | kwin-x11) harness_desktop_xvfb "$size" ;;
+    none | xfce | openbox-tint2 | openbox-trayer | mutter-x11 | gnome-shell-x11 | kwin-x11) harness_desktop_xvfb "$size" ;;
     esac
     case "$name" in
     none) ;;
@@ -81,6 +86,11 @@ harness_start_desktop() {
         harness_desktop_spawn openbox --sm-disable
         harness_wait 30 harness_wm_running || harness_fail "openbox did not start: $(harness_desktop_log)"
         harness_desktop_tint2
+        ;;
+    openbox-trayer)
+        harness_desktop_spawn openbox --sm-disable
+        harness_wait 30 harness_wm_running || harness_fail "openbox did not start: $(harness_desktop_log)"
+        harness_start_tray
         ;;
     mutter-x11)
         harness_desktop_spawn mutter --x11 --replace --sm-disable
