@@ -1,6 +1,7 @@
 # Real desktops for the end-to-end tests, each started from its Debian
-# packages with no screen: harness_start_desktop NAME. Part of harness.sh,
-# which sources it; harness_stop ends the desktop.
+# packages with no screen: harness_start_desktop NAME; and what can be read
+# of any desktop: the X server's stacking, the panels' strips. Part of
+# harness.sh, which sources it; harness_stop ends the desktop.
 #
 # Each desktop runs in a home and XDG folders of its own, on a session bus
 # of its own, under setsid so that it stops as one process group. After the
@@ -195,4 +196,56 @@ harness_stop_desktop() {
     HARNESS_DESKTOP_GROUPS=()
     [[ -n "${HARNESS_DESKTOP_DIR:-}" ]] && rm -rf "$HARNESS_DESKTOP_DIR"
     HARNESS_DESKTOP_DIR=
+}
+
+# --- What the X server stacks, with or without a window manager ---
+
+# The top-level window (a child of the root: the frame, if the window
+# manager drew one) that holds window $1.
+harness_toplevel() {
+    local id=$(($1)) root parent
+    root=$(($(xwininfo -root | awk '/Window id:/{print $4; exit}')))
+    while :; do
+        parent=$(xwininfo -tree -id "$id" 2>/dev/null | awk '/Parent window id:/{print $4; exit}')
+        [[ -n "$parent" ]] || return 1
+        ((parent == root)) && { echo "$id"; return 0; }
+        id=$((parent))
+    done
+}
+
+# Whether the X server stacks window $1 above window $2 (their top-level
+# windows, top first in xwininfo's list).
+harness_server_above() {
+    local upper lower i=0 iu=-1 il=-1 id
+    upper=$(harness_toplevel "$1") && lower=$(harness_toplevel "$2") || return 1
+    for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+/{print $1}'); do
+        ((id == upper)) && iu=$i
+        ((id == lower)) && il=$i
+        ((i++))
+    done
+    ((iu >= 0 && il >= 0 && iu < il))
+}
+
+# The panels' windows (_NET_WM_WINDOW_TYPE_DOCK among the managed windows).
+harness_docks() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //; s/,/ /gp'); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK && echo $((id))
+    done
+    return 0
+}
+
+# The strips of a W x H screen that panels reserve, "x y w h" a line: the
+# screen outside _NET_WORKAREA, and each panel window's rectangle.
+harness_panel_rects() {
+    local sw=$1 sh=$2 x y w h id
+    read -r x y w h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ,)"
+    if [[ -n "$h" ]]; then
+        ((y > 0)) && echo "0 0 $sw $y"
+        ((y + h < sh)) && echo "0 $((y + h)) $sw $((sh - y - h))"
+        ((x > 0)) && echo "0 0 $x $sh"
+        ((x + w < sw)) && echo "$((x + w)) 0 $((sw - x - w)) $sh"
+    fi
+    for id in $(harness_docks); do harness_is_viewable "$id" && harness_outer "$id"; done
+    return 0
 }
