@@ -104,10 +104,25 @@ back() {
     harness_is_viewable "$main" && ! harness_net_wm_state "$main" | grep -q _NET_WM_STATE_HIDDEN &&
         xprop -id "$main" WM_STATE | grep -q 'window state: Normal'
 }
-# One trip through the tray (or the taskbar) and back; the main window must
-# come back exactly where it was.
+# The main window's outer rectangle once it stops moving: a window manager
+# may animate the way back from the tray or the taskbar.
+settled_outer() {
+    local last now tries=30
+    last=$(harness_outer "$main")
+    while ((tries-- > 0)); do
+        sleep 0.1
+        now=$(harness_outer "$main")
+        [[ "$now" == "$last" ]] && break
+        last=$now
+    done
+    echo "$now"
+}
+# One trip through the tray (or the taskbar) and back: trip_and_back N
+# [quick]. The main window must come back exactly where it was; a quick
+# trip leaves at once for the next one, while the window may still be on
+# its way (the following trip checks where it ends up).
 trip_and_back() {
-    local n=$1 now item ix iy iw ih
+    local n=$1 speed=${2:-} now item ix iy iw ih
     xdotool windowminimize "$main"
     case "$trip" in
     xembed)
@@ -129,8 +144,8 @@ trip_and_back() {
         ;;
     esac
     harness_wait 5 back || harness_fail "$desktop trip $n: not back: $(harness_map_state "$main"), $(harness_net_wm_state "$main")"
-    sleep 0.2
-    now=$(harness_outer "$main")
+    [[ $speed == quick ]] && return 0
+    now=$(settled_outer)
     [[ "$now" == "$outer" ]] || harness_fail "$desktop trip $n: the main window came back at $now, it was at $outer"
 }
 
@@ -138,7 +153,11 @@ trip_and_back() {
 if [[ $trip == none ]]; then
     skipped "trips through the tray (nothing minimises a window)"
 else
-    for ((n = 1; n <= trips; n++)); do trip_and_back "$n"; done
+    # Every other trip is quick: a window minimised again while it is still
+    # coming back is where a position gets lost.
+    for ((n = 1; n <= trips; n++)); do
+        if ((n % 2)); then trip_and_back "$n" quick; else trip_and_back "$n"; fi
+    done
     harness_log "$desktop: $trips trips, the main window stayed at $outer"
     harness_activate "$main"
     harness_wait 3 harness_active_is "$main" || harness_log "$desktop: the main window is not active after the trips"
