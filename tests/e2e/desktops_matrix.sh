@@ -174,9 +174,11 @@ harness_wait $((hour / 1000 + 10)) harness_other_window "$main" || harness_fail 
 appeared=$(harness_now_ms)
 rest=$(harness_other_window "$main")
 harness_wait 3 harness_covers "$rest" "$screen_w $screen_h" ||
-    harness_fail "$desktop: rest window at $(harness_geometry "$rest"), expected 0 0 $screen_w $screen_h"
-harness_wait 3 bash -c "xprop -id $rest _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" ||
-    harness_fail "$desktop: rest window not above: $(harness_net_wm_state "$rest")"
+    harness_fail "$desktop: rest window at $(harness_geometry "$rest"), expected 0 0 $screen_w $screen_h; $(harness_net_wm_state "$rest")"
+# Always on top, or full screen: xfwm4 drops the always-on-top state of a
+# full-screen window, which it stacks above that band anyway.
+harness_wait 3 bash -c "xprop -id $rest _NET_WM_STATE | grep -qE '_NET_WM_STATE_(ABOVE|FULLSCREEN)'" ||
+    harness_fail "$desktop: rest window neither above nor full screen: $(harness_net_wm_state "$rest")"
 harness_log "$desktop: rest window $rest, $(harness_net_wm_state "$rest")"
 for dock in $(harness_docks); do
     harness_server_above "$rest" "$dock" || harness_fail "$desktop: the panel $dock is stacked above the rest window"
