@@ -33,9 +33,12 @@ done
 
 # A break.
 rest=$(harness_start_break "$main" "1920 1080") || exit 1
-harness_wait 3 bash -c "xprop -id $rest _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" || true
+harness_wait 3 bash -c "xprop -id $rest _NET_WM_STATE | grep -qE '_NET_WM_STATE_(ABOVE|FULLSCREEN)'" || true
 state=$(harness_net_wm_state "$rest")
-[[ "$state" == *_NET_WM_STATE_ABOVE* ]] || harness_fail "rest window not above under $PAUZIO_WM: $state"
+# Always on top, or full screen: xfwm4 drops the always-on-top state of a
+# full-screen window, which it stacks above that band anyway.
+[[ "$state" == *_NET_WM_STATE_ABOVE* || "$state" == *_NET_WM_STATE_FULLSCREEN* ]] ||
+    harness_fail "rest window neither above nor full screen under $PAUZIO_WM: $state"
 [[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || harness_fail "rest window on the taskbar under $PAUZIO_WM: $state"
 [[ "$(harness_frame "$rest")" == "0 0 0 0" ]] || harness_fail "the rest window has a frame under $PAUZIO_WM: $(harness_frame "$rest")"
 sleep 1.2
