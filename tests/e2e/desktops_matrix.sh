@@ -5,8 +5,9 @@
 #   3. a click on "开始", and after one quick hour a break covers the whole
 #      screen: no pixel of any panel shows, the label box at its centred
 #      place, the rest window stacked above every panel;
-#   4. a window that asks to be always on top and is activated during the
-#      break stays below it (with no window manager: any new window);
+#   4. a window that asks to be always on top, and one that asks for full
+#      screen, activated during the break stay below it (with no window
+#      manager: any new window);
 #   5. Escape ends the break; a click on "停止" stops the hourly timer; one
 #      more trip through the tray leaves the main window in its place;
 #   6. Escape in the main window ends the program with 0.
@@ -208,30 +209,36 @@ if [[ $shot == root && -n "$panels" ]]; then
 fi
 [[ $shot == window ]] && skipped "panels over the break (the root window cannot be read)"
 
-# 4. A window that asks to be always on top, over the label, activated.
-xmessage -geometry 300x60+$(((screen_w - 300) / 2))+$(((screen_h - 60) / 2)) -name pauzio-on-top "always on top" &
-HARNESS_PIDS+=($!)
-on_top_window() { xdotool search --onlyvisible --classname '^pauzio-on-top$' 2>/dev/null | head -1; }
-on_top_shown() { [[ -n "$(on_top_window)" ]]; }
-harness_wait 5 on_top_shown || harness_fail "$desktop: xmessage did not show"
-other=$(on_top_window)
-if [[ $desktop != none ]]; then
-    wmctrl -i -r "$other" -b add,above || harness_fail "$desktop: wmctrl cannot ask for always on top"
-    harness_wait 3 bash -c "xprop -id $other _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" ||
-        harness_log "$desktop: the window manager did not put the other window on top"
-    wmctrl -i -a "$other"
-    harness_wait 3 harness_active_is "$other" || harness_log "$desktop: the other window did not become active"
-fi
-sleep 1
-harness_server_above "$rest" "$other" ||
-    harness_fail "$desktop: the always-on-top window is above the break: $(harness_net_wm_state "$other")"
-label_centred "matrix_${desktop}_on_top" || harness_fail "$desktop: the always-on-top window shows over the label"
+# 4. Windows that ask to be always on top, then full screen, over the
+# label, activated. (Under XWayland the rest window's own picture shows it
+# whole even when covered: the stacking is what tells there.)
+others=()
+for request in above fullscreen; do
+    xmessage -geometry 300x60+$(((screen_w - 300) / 2))+$(((screen_h - 60) / 2)) -name "pauzio-$request" "$request" &
+    HARNESS_PIDS+=($!)
+    harness_wait 5 bash -c "xdotool search --onlyvisible --classname '^pauzio-$request\$'" ||
+        harness_fail "$desktop: xmessage did not show"
+    other=$(xdotool search --onlyvisible --classname "^pauzio-$request\$" | head -1)
+    others+=("$other")
+    if [[ $desktop != none ]]; then
+        wmctrl -i -r "$other" -b "add,$request" || harness_fail "$desktop: wmctrl cannot ask for $request"
+        harness_wait 3 bash -c "xprop -id $other _NET_WM_STATE | grep -qi _NET_WM_STATE_$request" ||
+            harness_log "$desktop: the window manager did not grant $request to the other window"
+        wmctrl -i -a "$other"
+        harness_wait 3 harness_active_is "$other" || harness_log "$desktop: the other window did not become active"
+    fi
+    sleep 1
+    harness_server_above "$rest" "$other" ||
+        harness_fail "$desktop: a window that asked for $request is above the break: $(harness_net_wm_state "$other")"
+    label_centred "matrix_${desktop}_$request" || harness_fail "$desktop: a window that asked for $request shows over the label"
+    [[ $desktop == none ]] && break
+done
 kill -0 "$APP_PID" || harness_fail "$desktop: the program ended"
 
 # 5. Escape ends the break early in an hour, and "停止" stops the timer.
 harness_sleep_to_phase "$appeared" "$hour" 100
 harness_escape_rest "$rest"
-xdotool windowclose "$other" 2>/dev/null
+for other in "${others[@]}"; do xdotool windowclose "$other" 2>/dev/null; done
 harness_wait 3 harness_active_is "$main" || harness_activate "$main"
 sleep 0.3
 harness_click_start "$main"
