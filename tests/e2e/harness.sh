@@ -63,7 +63,7 @@ harness_start() {
     display=$(head -1 "$displayfile")
     rm -f "$displayfile"
     export DISPLAY=":$display"
-    harness_wait 10 xdpyinfo || harness_fail "Xvfb did not answer"
+    harness_wait 10 timeout 5 xdpyinfo || harness_fail "Xvfb did not answer"
     # Otherwise the first Qt program starts a session bus that outlives us.
     export DBUS_SESSION_BUS_ADDRESS=${HARNESS_DBUS:-disabled:}
     export NO_AT_BRIDGE=1

@@ -40,7 +40,7 @@ harness_desktop_xvfb() {
     harness_wait 30 test -s "$displayfile" || harness_fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$displayfile")"
     rm -f "$displayfile"
-    harness_wait 10 xdpyinfo || harness_fail "Xvfb did not answer"
+    harness_wait 10 timeout 5 xdpyinfo || harness_fail "Xvfb did not answer"
 }
 
 harness_workarea_is() { [[ "$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4)" == "$1" ]]; }
@@ -161,7 +161,7 @@ harness_wayland_up() {
     DISPLAY=$(harness_xwayland_display)
     [[ -n "$DISPLAY" ]] || DISPLAY=$(harness_child_xwayland)
     export DISPLAY WAYLAND_DISPLAY=pauzio-wayland
-    harness_wait 30 xdpyinfo || harness_fail "XWayland on $DISPLAY does not answer: $(harness_desktop_log)"
+    harness_wait 30 timeout 5 xdpyinfo || harness_fail "XWayland on $DISPLAY does not answer: $(harness_desktop_log)"
 }
 
 harness_gnome_shell_overview() {
