@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Pauzio, builds it, and runs it or its tests.
-#   tools/dev.sh run     install what is missing, build, start the program
+#   tools/dev.sh run     install what is missing, build the program, start it
 #   tools/dev.sh test    install what is missing (test tools too), build, run every test
-# Both can run again and again; the build lives in build/.
+# Both can run again and again; the build lives in build/. Run as root, or
+# as a user who may use sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,9 +12,13 @@ command=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libxcb1-dev libx11-dev libxcb-sync-dev
     fonts-arphic-uming)
+# The end-to-end tests' desktops: Xvfb with openbox, xfwm4 or none, trayer
+# and tint2 trays, Xfce's panel and settings, GNOME's and KDE's window
+# managers, and Wayland compositors with XWayland.
 test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x11-xserver-utils wmctrl imagemagick dbus
     python3 python3-dbus python3-gi python3-pil cpp xfconf faketime libfaketime desktop-file-utils appstream binutils-mingw-w64-x86-64
-    gcc-mingw-w64-x86-64-win32 strace dpkg-dev file)
+    gcc-mingw-w64-x86-64-win32 strace dpkg-dev file procps
+    xfce4-panel xfce4-settings tint2 mutter gnome-shell kwin-x11 kwin-wayland weston xwayland)
 
 install_missing() {
     local missing=() package
@@ -22,34 +27,87 @@ install_missing() {
     done
     ((${#missing[@]} == 0)) && return 0
     local sudo=()
-    if ((EUID != 0)); then sudo=(sudo); fi
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), or run this as root." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" --parallel
+}
+
+# Each group of tests runs whatever the others did; one summary at the end.
+groups=() results=()
+run_group() {
+    local name=$1 code=0
+    shift
+    echo "=== $name"
+    "$@" || code=$?
+    groups+=("$name")
+    if ((code == 0)); then results+=(passed); else results+=("FAILED (exit code $code)"); fi
+}
+
+summary() {
+    local i failed=0
+    echo
+    echo "=== Summary"
+    for i in "${!groups[@]}"; do
+        printf '  %-34s %s\n' "${groups[$i]}" "${results[$i]}"
+        [[ ${results[$i]} == passed ]] || failed=1
+    done
+    return "$failed"
+}
+
+# PAUZIO_CTEST_ARGS: more ctest options, split on spaces.
+# shellcheck disable=SC2086
+ctest_group() { ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" "${@:2}" ${PAUZIO_CTEST_ARGS:-}; }
+
+known_labels='^(unit|e2e|packaging)$'
+
+build_all() { configure -DPAUZIO_WERROR=ON && cmake --build "$build" --parallel; }
+
+sanitized_build() {
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAUZIO_WERROR=ON -DPAUZIO_SANITIZE=ON &&
+        cmake --build "$sanitized" --parallel
 }
 
 case "$command" in
 run)
     install_missing "${build_packages[@]}"
-    configure_and_build
+    configure
+    # Only the program: the tests are not built to start it.
+    cmake --build "$build" --parallel --target pauzio
     exec "$build/app/pauzio"
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    configure_and_build -DPAUZIO_WERROR=ON
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" ${PAUZIO_CTEST_ARGS:-}
+    run_group "build" build_all
+    if [[ ${results[-1]} == passed ]]; then
+        run_group "unit tests" ctest_group "$build" -L '^unit$'
+        run_group "end-to-end tests" ctest_group "$build" -L '^e2e$'
+        run_group "packaging tests" ctest_group "$build" -L '^packaging$'
+        # A test with none of those labels still runs.
+        if ! ctest --test-dir "$build" -N -LE "$known_labels" | grep -q 'Total Tests: 0'; then
+            run_group "other tests" ctest_group "$build" -LE "$known_labels"
+        fi
+    fi
     # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
     # leak checking on.
     sanitized=${build}-sanitize
-    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAUZIO_WERROR=ON -DPAUZIO_SANITIZE=ON
-    cmake --build "$sanitized" --parallel
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --test-dir "$sanitized" -L unit --output-on-failure --parallel "$(nproc)"
+    run_group "sanitizer build" sanitized_build
+    if [[ ${results[-1]} == passed ]]; then
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            run_group "unit tests under the sanitizers" ctest_group "$sanitized" -L unit
+    fi
+    summary
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -6,15 +6,14 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 
 export PAUZIO_WM=${1:-openbox}
 config=$(mktemp -d)
 mkdir -p "$config/pauzio"
 printf '[reminder]\nall_screens=true\n' >"$config/pauzio/pauzio.conf"
 # xfwm4's settings client waits long for a bus that is not there.
-faults_private_bus
-trap 'harness_stop; faults_stop_bus; rm -rf "$config"' EXIT
+harness_private_bus
+trap 'harness_stop; harness_stop_bus; rm -rf "$config"' EXIT
 
 harness_start 3840x1080
 xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"

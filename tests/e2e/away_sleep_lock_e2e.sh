@@ -13,15 +13,14 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 mode=${1:-sleep}
 
-faults_dbus_python
+harness_dbus_python
 work=$(mktemp -d)
 mkdir -p "$work/config/pauzio"
 printf '[reminder]\naway_minutes=1\n' >"$work/config/pauzio/pauzio.conf"
-faults_private_bus
-cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
+harness_private_bus
+cleanup() { harness_stop; harness_stop_bus; rm -rf "$work"; }
 trap cleanup EXIT
 # The private bus serves as the system bus too.
 export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
@@ -53,7 +52,7 @@ fi
 hour=8000
 XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour PAUZIO_E2E_AWAY_MS=2000 HARNESS_APP_LOG=$work/app.log \
     harness_run_app "$PAUZIO_E2E"
-main=$(faults_main_window) || exit 1
+main=$(harness_main_window) || exit 1
 sleep 0.3
 harness_click_client "$main" 100 24
 clicked=$(harness_now_ms)

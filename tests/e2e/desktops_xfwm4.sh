@@ -1,63 +1,57 @@
 # The main window, the tray and a break under xfwm4 (Xfce's window manager)
-# instead of openbox: the main window is 219 x 149 with xfwm4's frame and
-# centred; minimising hides it into trayer and a double-click brings it
+# instead of openbox: the main window has its outer size with xfwm4's frame
+# and is centred; minimising hides it into trayer and a double-click brings it
 # back active; a break covers the screen, above and off the taskbar, and
 # Escape closes it; Escape in the main window ends the program with 0.
 # desktops_xfwm4.sh [WM] runs the same checks under another window manager.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 
 export PAUZIO_WM=${1:-xfwm4} PAUZIO_TRAY=trayer PAUZIO_E2E_HOUR_MS=2000
-faults_private_bus
-trap 'harness_stop; faults_stop_bus' EXIT
+harness_private_bus
 harness_start 1920x1080
 harness_run_app "$PAUZIO_E2E"
-main=$(faults_main_window) || exit 1
-harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents"
-harness_log "$PAUZIO_WM frame extents: $(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-outer=$(faults_outer "$main")
-read -r ox oy ow oh <<<"$outer"
-[[ "$ow $oh" == "219 149" ]] || harness_fail "outer size ${ow}x$oh under $PAUZIO_WM, expected 219x149 (outer $outer)"
-((ox == (1920 - 219) / 2 && oy == (1080 - 149) / 2)) ||
-    harness_fail "outer position $ox,$oy under $PAUZIO_WM, expected $(((1920 - 219) / 2)),$(((1080 - 149) / 2))"
+main=$(harness_main_window) || exit 1
+harness_wait_frame "$main"
+harness_log "$PAUZIO_WM frame extents: $(harness_frame "$main")"
+outer=$(harness_outer "$main")
+expected=$(harness_centred_main "0 0 1920 1080")
+[[ "$outer" == "$expected" ]] || harness_fail "outer rectangle $outer under $PAUZIO_WM, expected $expected"
 harness_shot "desktops_${PAUZIO_WM}_main" >/dev/null
 
 # The tray, twice.
 for round in 1 2; do
     xdotool windowminimize "$main"
-    harness_wait 5 faults_hidden_in_tray "$main" ||
+    harness_wait 5 harness_hidden_in_tray "$main" ||
         harness_fail "minimise $round: map state $(harness_map_state "$main"), $(harness_tray_icon_count) icons, listed: $(harness_listed "$main" && echo yes || echo no)"
-    faults_double_click_icon
-    harness_wait 5 faults_restored "$main" ||
+    harness_double_click_icon
+    harness_wait 5 harness_restored "$main" ||
         harness_fail "double-click $round: map state $(harness_map_state "$main"), $(harness_net_wm_state "$main"), active $(xdotool getactivewindow)"
 done
-[[ "$(faults_outer "$main")" == "$outer" ]] || harness_fail "the window came back at $(faults_outer "$main"), it was at $outer"
+[[ "$(harness_outer "$main")" == "$outer" ]] || harness_fail "the window came back at $(harness_outer "$main"), it was at $outer"
 
 # A break.
-rest=$(faults_start_break "$main" "1920 1080") || exit 1
-harness_wait 3 bash -c "xprop -id $rest _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" || true
+rest=$(harness_start_break "$main" "1920 1080") || exit 1
+harness_wait 3 bash -c "xprop -id $rest _NET_WM_STATE | grep -qE '_NET_WM_STATE_(ABOVE|FULLSCREEN)'" || true
 state=$(harness_net_wm_state "$rest")
-[[ "$state" == *_NET_WM_STATE_ABOVE* ]] || harness_fail "rest window not above under $PAUZIO_WM: $state"
+# Always on top, or full screen: xfwm4 drops the always-on-top state of a
+# full-screen window, which it stacks above that band anyway.
+[[ "$state" == *_NET_WM_STATE_ABOVE* || "$state" == *_NET_WM_STATE_FULLSCREEN* ]] ||
+    harness_fail "rest window neither above nor full screen under $PAUZIO_WM: $state"
 [[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || harness_fail "rest window on the taskbar under $PAUZIO_WM: $state"
-read -r l r t b <<<"$(xprop -id "$rest" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //; s/,//gp')"
-((${l:-0} + ${r:-0} + ${t:-0} + ${b:-0} == 0)) || harness_fail "the rest window has a frame under $PAUZIO_WM: $l $r $t $b"
+[[ "$(harness_frame "$rest")" == "0 0 0 0" ]] || harness_fail "the rest window has a frame under $PAUZIO_WM: $(harness_frame "$rest")"
 sleep 1.2
-faults_label_centred "desktops_${PAUZIO_WM}_rest" 1920 1080 || harness_fail "the label is not centred under $PAUZIO_WM"
+harness_label_centred "desktops_${PAUZIO_WM}_rest" 1920 1080 || harness_fail "the label is not centred under $PAUZIO_WM"
 harness_above "$rest" "$main" || harness_fail "the rest window is below the main window: $(harness_stacking | tr '\n' ' ')"
 xdotool windowactivate --sync "$rest" >/dev/null 2>&1
 harness_wait 3 harness_active_is "$rest" || harness_fail "the rest window cannot be activated under $PAUZIO_WM"
-xdotool key Escape
-harness_wait 3 faults_gone "$rest" || harness_fail "Escape did not close the rest window under $PAUZIO_WM"
+harness_escape_rest "$rest"
 
 # The next "hour" brings another break; close it at once and end the program
 # with Escape in the main window.
 harness_wait 10 harness_other_window "$main" || harness_fail "no rest window in the next hour"
-next=$(harness_other_window "$main")
-xdotool windowactivate --sync "$next" >/dev/null 2>&1
-xdotool key Escape
-harness_wait 2 faults_gone "$next" || harness_fail "Escape did not close the next rest window"
+harness_escape_rest "$(harness_other_window "$main")"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 harness_wait 2 harness_active_is "$main" || harness_fail "the main window cannot be activated after the break"
 xdotool key Escape

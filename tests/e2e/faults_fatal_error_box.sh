@@ -13,8 +13,6 @@ work=$(mktemp -d)
 trap 'harness_stop; rm -rf "$work"' EXIT
 harness_start 1920x1080
 
-box() { xdotool search --onlyvisible --name '^错误$' 2>/dev/null | head -1; }
-box_shown() { [[ -n "$(box)" ]]; }
 
 # scenario | what dismisses the box | text expected on stderr
 cases=(
@@ -29,8 +27,8 @@ for entry in "${cases[@]}"; do
     name="$scenario, $dismiss"
     "$probe" "$scenario" >"$work/stdout" 2>"$work/stderr" &
     APP_PID=$!
-    harness_wait 10 box_shown || harness_fail "$name: no window titled 错误; stderr: $(cat "$work/stderr")"
-    window=$(box)
+    harness_wait 10 harness_has_window 错误 || harness_fail "$name: no window titled 错误; stderr: $(cat "$work/stderr")"
+    window=$(harness_window 错误)
     sleep 0.5
     kill -0 "$APP_PID" || harness_fail "$name: the process ended while its box was up"
     harness_shot "faults_fatal_error_box_$scenario" >/dev/null

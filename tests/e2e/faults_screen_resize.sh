@@ -5,27 +5,26 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 
 export PAUZIO_E2E_HOUR_MS=2000
 harness_start 2560x1600
-faults_set_screen 1920 1080
+harness_set_screen 1920 1080
 harness_run_app "$PAUZIO_E2E"
-main=$(faults_main_window) || exit 1
-rest=$(faults_start_break "$main" "1920 1080") || exit 1
+main=$(harness_main_window) || exit 1
+rest=$(harness_start_break "$main" "1920 1080") || exit 1
 sleep 1.2
-faults_label_centred faults_screen_resize_1920x1080 1920 1080 || harness_fail "the label is not centred before the change"
+harness_label_centred faults_screen_resize_1920x1080 1920 1080 || harness_fail "the label is not centred before the change"
 
 for size in 1366x768 2560x1600 1024x768 1920x1080; do
     w=${size%x*} h=${size#*x}
-    faults_set_screen "$w" "$h"
+    harness_set_screen "$w" "$h"
     changed=$(harness_now_ms)
-    harness_wait 2 faults_covers "$rest" "$w $h" ||
+    harness_wait 2 harness_covers "$rest" "$w $h" ||
         harness_fail "screen now $size: the rest window is at $(harness_geometry "$rest")"
     harness_log "screen $size: rest window follows in $(($(harness_now_ms) - changed)) ms"
     sleep 0.3
-    faults_label_centred "faults_screen_resize_$size" "$w" "$h" || harness_fail "screen now $size: the label is not centred"
+    harness_label_centred "faults_screen_resize_$size" "$w" "$h" || harness_fail "screen now $size: the label is not centred"
 done
 harness_is_viewable "$rest" || harness_fail "the rest window went away"
-faults_end_with_breaks "$main" "$rest"
+harness_end_with_breaks "$main" "$rest"
 echo "faults_screen_resize: passed"

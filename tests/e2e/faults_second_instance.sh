@@ -4,17 +4,11 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 
 harness_start 1920x1080
-# The mapped window titled PauzioV0.1 whose _NET_WM_PID is $1.
-windows_of() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^PauzioV0.1$' 2>/dev/null); do
-        [[ "$(xdotool getwindowpid "$id" 2>/dev/null)" == "$1" ]] && { echo "$id"; return; }
-    done
-}
-two_windows() { (($(xdotool search --onlyvisible --name '^PauzioV0.1$' 2>/dev/null | wc -l) == 2)); }
+# The mapped main window whose _NET_WM_PID is $1.
+windows_of() { harness_windows "$MAIN_TITLE" "$1" | head -1; }
+two_windows() { (($(harness_windows "$MAIN_TITLE" | wc -l) == 2)); }
 has_window_of() { [[ -n "$(windows_of "$1")" ]]; }
 ended_with() {
     harness_wait 10 bash -c "! kill -0 $1" || harness_fail "$2 did not end"
@@ -27,7 +21,7 @@ for first_closed in first second; do
     harness_run_app "$PAUZIO"; a=$APP_PID
     harness_wait 10 has_window_of "$a" || harness_fail "no window of the first process"
     harness_run_app "$PAUZIO"; b=$APP_PID
-    harness_wait 10 two_windows || harness_fail "$(xdotool search --onlyvisible --name '^PauzioV0.1$' | wc -l) windows titled PauzioV0.1, expected 2"
+    harness_wait 10 two_windows || harness_fail "$(harness_windows "$MAIN_TITLE" | wc -l) windows titled $MAIN_TITLE, expected 2"
     harness_wait 5 has_window_of "$b" || harness_fail "no window of the second process"
     wa=$(windows_of "$a") wb=$(windows_of "$b")
     [[ "$wa" != "$wb" ]] || harness_fail "both processes own window $wa"
@@ -40,9 +34,9 @@ for first_closed in first second; do
     harness_is_viewable "$wb" || harness_fail "the other window went away"
     # The survivor still works: its window minimises into the tray and comes back.
     xdotool windowminimize "$wb"
-    harness_wait 5 faults_hidden_in_tray "$wb" || harness_fail "the other window did not minimise into the tray"
-    faults_double_click_icon
-    harness_wait 5 faults_restored "$wb" || harness_fail "the other window did not come back from the tray"
+    harness_wait 5 harness_hidden_in_tray "$wb" || harness_fail "the other window did not minimise into the tray"
+    harness_double_click_icon
+    harness_wait 5 harness_restored "$wb" || harness_fail "the other window did not come back from the tray"
     wmctrl -i -c "$wb"
     ended_with "$b" "the other process"
 done

@@ -5,12 +5,11 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 
-faults_dbus_python
+harness_dbus_python
 work=$(mktemp -d)
-faults_private_bus
-cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
+harness_private_bus
+cleanup() { harness_stop; rm -rf "$work"; }
 export PAUZIO_TRAY=none
 trap cleanup EXIT
 harness_start 1920x1080
@@ -24,11 +23,11 @@ watcher_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /or
 harness_wait 10 watcher_up || harness_fail "the watcher did not start: $(cat "$work/watcher.log")"
 
 harness_run_app "$PAUZIO"
-window=$(faults_main_window) || exit 1
+window=$(harness_main_window) || exit 1
 xdotool windowminimize "$window"
 item_registered() { [[ -s "$items" ]]; }
 harness_wait 5 item_registered || harness_fail "minimised: no item registered with the watcher"
-harness_wait 5 faults_hidden "$window" ||
+harness_wait 5 harness_hidden "$window" ||
     harness_fail "minimised with a StatusNotifier tray: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window")"
 read -r service path <<<"$(head -1 "$items")"
 harness_log "item $service $path"
@@ -37,7 +36,7 @@ harness_log "item $service $path"
 dbus-send --session --print-reply --dest="$service" "$path" org.freedesktop.DBus.Properties.Get \
     string:org.kde.StatusNotifierItem string:ToolTip >"$work/tooltip" 2>&1 ||
     harness_fail "the item has no ToolTip: $(cat "$work/tooltip")"
-grep -q 'PauzioV0.1' "$work/tooltip" || harness_fail "the item's tooltip lacks the title: $(cat "$work/tooltip")"
+grep -qF "$MAIN_TITLE" "$work/tooltip" || harness_fail "the item's tooltip lacks the title: $(cat "$work/tooltip")"
 
 dbus-send --session --type=method_call --dest="$service" "$path" org.kde.StatusNotifierItem.Activate int32:0 int32:0 ||
     harness_fail "Activate could not be called"

@@ -7,15 +7,14 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 
 restart_case() {
     export PAUZIO_TRAY=trayer
     harness_start 1920x1080
     harness_run_app "$PAUZIO"
-    window=$(faults_main_window) || exit 1
+    window=$(harness_main_window) || exit 1
     xdotool windowminimize "$window"
-    harness_wait 5 faults_hidden_in_tray "$window" ||
+    harness_wait 5 harness_hidden_in_tray "$window" ||
         harness_fail "minimised: map state $(harness_map_state "$window"), $(harness_tray_icon_count) icons"
 
     kill "$HARNESS_TRAY_PID"
@@ -24,11 +23,11 @@ restart_case() {
     sleep 0.5
     kill -0 "$APP_PID" || harness_fail "the program ended when the tray went away"
     harness_start_tray
-    harness_wait 10 faults_has_one_icon ||
+    harness_wait 10 harness_has_one_icon ||
         harness_fail "no icon docked in the new trayer: $(harness_tray_icon_count) icons"
     harness_shot faults_tray_restart_docked >/dev/null
-    faults_double_click_icon
-    harness_wait 5 faults_restored "$window" ||
+    harness_double_click_icon
+    harness_wait 5 harness_restored "$window" ||
         harness_fail "double-click on the new icon: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window")"
 }
 
@@ -36,16 +35,16 @@ late_case() {
     export PAUZIO_TRAY=none
     harness_start 1920x1080
     harness_run_app "$PAUZIO"
-    window=$(faults_main_window) || exit 1
+    window=$(harness_main_window) || exit 1
     sleep 0.5
     harness_start_tray
     sleep 1
     xdotool windowminimize "$window"
-    harness_wait 5 faults_hidden_in_tray "$window" ||
+    harness_wait 5 harness_hidden_in_tray "$window" ||
         harness_fail "minimised after a late tray: map state $(harness_map_state "$window"), $(harness_tray_icon_count) icons, $(harness_net_wm_state "$window")"
     harness_shot faults_tray_late_docked >/dev/null
-    faults_double_click_icon
-    harness_wait 5 faults_restored "$window" ||
+    harness_double_click_icon
+    harness_wait 5 harness_restored "$window" ||
         harness_fail "double-click: map state $(harness_map_state "$window"), $(harness_net_wm_state "$window")"
 }
 

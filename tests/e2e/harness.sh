@@ -1,9 +1,19 @@
-# A real desktop for end-to-end tests: Xvfb, openbox (or another window
-# manager) and trayer (an XEmbed tray). Source it, then call
-# harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
+# The end-to-end tests' one library: a real desktop (Xvfb, openbox or
+# another window manager, and trayer, an XEmbed tray), the program's
+# windows found and measured, and the steps the tests share. Source it,
+# then call harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
 #
 # Environment: PAUZIO_WM (openbox|xfwm4), PAUZIO_TRAY (trayer|none),
 # PAUZIO_SHOTS (a folder to keep screenshots in).
+
+HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The windows' sizes and the button's place: MAIN_TITLE, MAIN_W, START_X, LABEL_W...
+source "$HARNESS_DIR/layout.env"
+# The rest of the library: the tray, stacking, pixels and the steps the
+# tests share; and real desktops (harness_start_desktop: Xfce, GNOME, KDE,
+# Wayland compositors).
+source "$HARNESS_DIR/harness_steps.sh"
+source "$HARNESS_DIR/harness_desktops.sh"
 
 HARNESS_PIDS=()
 # Everything started here ends with the script, even when a start fails
@@ -53,7 +63,7 @@ harness_start() {
     display=$(head -1 "$displayfile")
     rm -f "$displayfile"
     export DISPLAY=":$display"
-    harness_wait 10 xdpyinfo || harness_fail "Xvfb did not answer"
+    harness_wait 10 timeout 5 xdpyinfo || harness_fail "Xvfb did not answer"
     # Otherwise the first Qt program starts a session bus that outlives us.
     export DBUS_SESSION_BUS_ADDRESS=${HARNESS_DBUS:-disabled:}
     export NO_AT_BRIDGE=1
@@ -83,8 +93,6 @@ harness_start_wm() {
 
 harness_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 
-harness_tray_running() { xprop -root | grep -q "^_NET_SYSTEM_TRAY" || xwininfo -root -tree | grep -qi trayer; }
-
 harness_start_tray() {
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
         --transparent false --tint 0x404040 >/dev/null 2>&1 &
@@ -93,21 +101,18 @@ harness_start_tray() {
     harness_wait 30 harness_tray_owned || harness_fail "trayer did not start"
 }
 
-# The XEmbed tray selection of screen 0 has an owner.
-harness_tray_owned() {
-    python3 - <<'PY' 2>/dev/null || xdotool search --classname trayer >/dev/null
-import subprocess, sys
-sys.exit(0 if subprocess.run(["xdotool", "search", "--classname", "trayer"], capture_output=True).stdout.strip() else 1)
-PY
-}
+# trayer's window is up (it takes the tray selection as it starts).
+harness_tray_owned() { [[ -n "$(xdotool search --classname trayer 2>/dev/null)" ]]; }
 
 harness_stop() {
     local pid
+    harness_stop_desktop
     for pid in "${HARNESS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${HARNESS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     HARNESS_PIDS=()
     [[ -n "${HARNESS_WM_LOG:-}" ]] && rm -f "$HARNESS_WM_LOG"
     HARNESS_WM_LOG=""
+    harness_stop_bus
 }
 
 # Starts the program in the background; its pid is in APP_PID.
@@ -116,8 +121,27 @@ harness_run_app() {
     APP_PID=$!
 }
 
-# The X window id of a mapped window with this exact title.
-harness_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The X window ids of the mapped windows with this exact title, one a line;
+# harness_windows TITLE [PID] keeps those of one process. The title is read
+# from _NET_WM_NAME, which is UTF-8 whatever the locale: the legacy WM_NAME
+# (what xdotool --name matches) depends on the writer's locale.
+harness_windows() {
+    local id search=(--name '')
+    [[ -n "${2:-}" ]] && search=(--pid "$2")
+    for id in $(xdotool search --onlyvisible "${search[@]}" 2>/dev/null); do
+        [[ "$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" == "_NET_WM_NAME = \"$1\"" ]] &&
+            echo "$id"
+    done
+    return 0
+}
+
+# The first mapped window with this exact title.
+harness_window() {
+    local ids
+    ids=$(harness_windows "$1")
+    [[ -n "$ids" ]] || return 1
+    head -1 <<<"$ids"
+}
 
 # Prints "x y width height" of a window, frame excluded, from xwininfo.
 harness_geometry() {
@@ -142,101 +166,82 @@ harness_expect_exit() {
 
 harness_has_window() { [[ -n "$(harness_window "$1")" ]]; }
 
-# --- Tray, stacking and pixel helpers ---
-
-# The trayer panel: the mapped window that holds the embedded icons.
-harness_tray_panel() { xdotool search --name '^panel$' 2>/dev/null | head -1; }
-
-# Lists the icons embedded in the tray panel, one "id x y w h" a line
-# (absolute position): the panel's direct children that are icon-sized.
-harness_tray_icons() {
-    local panel
-    panel=$(harness_tray_panel)
-    [[ -n "$panel" ]] || return 0
-    xwininfo -id "$panel" -children | awk '
-        /^ +0x[0-9a-f]+ / {
-            id = $1
-            for (i = 2; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[-+]/) { geo = $i; abs = $(i + 1) }
-            split(geo, s, /[x+-]/); w = s[1]; h = s[2]
-            n = split(abs, a, /[+]/)
-            if (w >= 12 && w <= 48 && h >= 12 && h <= 48) print id, a[2], a[3], w, h
-        }'
+# Waits for a mapped window titled $1 and prints its id.
+harness_wait_window() {
+    harness_wait "${2:-10}" harness_has_window "$1" || harness_fail "no window titled $1"
+    harness_window "$1"
 }
 
-harness_tray_icon_count() { harness_tray_icons | wc -l; }
-
-# Map state of a window: IsViewable, IsUnMapped or IsUnviewable.
-harness_map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/{print $3}'; }
-
-harness_is_viewable() { [[ "$(harness_map_state "$1")" == IsViewable ]]; }
-
-harness_net_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
-
-# Whether the window manager lists this window (wmctrl -l).
-harness_listed() {
-    local id
-    for id in $(wmctrl -l | awk '{print $1}'); do ((id == $1)) && return 0; done
-    return 1
+# Waits for the main window, activates it and prints its id.
+harness_main_window() {
+    local window
+    window=$(harness_wait_window "$MAIN_TITLE") || exit 1
+    harness_wait 5 harness_active_is "$window" || xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    echo "$window"
 }
 
-harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]]; }
-
-# Clicks at a point in a window's client area (left button by default).
-harness_click_client() {
-    local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h
-    read -r x y w h <<<"$(harness_geometry "$window")"
-    xdotool mousemove "$((x + cx))" "$((y + cy))" click "$button"
+# Waits until the window manager has told a window's frame (_NET_FRAME_EXTENTS).
+harness_wait_frame() {
+    harness_wait 5 bash -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents on $1"
 }
 
-# A Python 3 with PIL, to read screenshots' pixels.
-harness_python() {
-    local py
-    for py in python3 /usr/bin/python3; do
-        if "$py" -c 'import PIL' 2>/dev/null; then "$py" "$@"; return; fi
+# "left right top bottom" of a window's frame, 0 0 0 0 when none is told.
+harness_frame() {
+    local l r t b
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //; s/,//gp')"
+    echo "${l:-0} ${r:-0} ${t:-0} ${b:-0}"
+}
+
+# "x y width height" of a window with its frame (_NET_FRAME_EXTENTS).
+harness_outer() {
+    local x y w h l r t b
+    read -r x y w h <<<"$(harness_geometry "$1")"
+    read -r l r t b <<<"$(harness_frame "$1")"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# The main window's outer rectangle when centred on a screen part
+# "LEFT TOP WIDTH HEIGHT" (left and top rounded down).
+harness_centred_main() {
+    local left top w h
+    read -r left top w h <<<"$1"
+    echo "$((left + (w - MAIN_W) / 2)) $((top + (h - MAIN_H) / 2)) $MAIN_W $MAIN_H"
+}
+
+# Clicks the Start button of the main window $1 (its caption toggles).
+harness_click_start() { harness_click_client "$1" $((START_X + START_W / 2)) $((START_Y + START_H / 2)); }
+
+# The Start button's rectangle on the screen, "x y w h", for pixel checks.
+harness_start_button() {
+    local x y
+    read -r x y _ _ <<<"$(harness_geometry "$1")"
+    echo "$((x + START_X)) $((y + START_Y)) $START_W $START_H"
+}
+
+# Starts a session bus of the test's own, for the harness and the program
+# (call before harness_start); harness_stop ends it. xfwm4 needs one: with
+# no bus its settings client waits some 25 s before it manages windows.
+harness_private_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || harness_fail "dbus-daemon did not start"
+    HARNESS_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+    HARNESS_BUS_PID=$(sed -n 2p <<<"$out")
+    [[ -n "$HARNESS_BUS_ADDRESS" && -n "$HARNESS_BUS_PID" ]] || harness_fail "no session bus: $out"
+    export DBUS_SESSION_BUS_ADDRESS=$HARNESS_BUS_ADDRESS HARNESS_DBUS=$HARNESS_BUS_ADDRESS
+}
+
+# A Python 3 with D-Bus and GLib bindings (Debian's: python3-dbus, python3-gi)
+# in $py, for the stand-in services on the bus.
+harness_dbus_python() {
+    py=
+    local candidate
+    for candidate in python3 /usr/bin/python3; do
+        if "$candidate" -c 'import dbus, gi' 2>/dev/null; then py=$candidate; return 0; fi
     done
-    harness_fail "no python3 with PIL (python3-pil)"
+    harness_fail "no python3 with python3-dbus and python3-gi"
 }
 
-harness_now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-# The program's mapped windows other than the one given, larger than a tray
-# icon: the rest window while it is up.
-harness_other_window() {
-    local main=$1 id x y w h
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        ((id == main)) && continue
-        read -r x y w h <<<"$(harness_geometry "$id")"
-        if ((w > 64 && h > 64)); then echo "$id"; return 0; fi
-    done
-    return 1
-}
-
-# The windows managed by the window manager, bottom first, as decimal ids.
-harness_stacking() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do echo $((id)); done
-}
-
-# Whether window $1 is stacked above window $2.
-harness_above() {
-    local order
-    order=$(harness_stacking | tr '\n' ' ')
-    local upper=$(($1)) lower=$(($2)) i=0 iu=-1 il=-1 id
-    for id in $order; do
-        ((id == upper)) && iu=$i
-        ((id == lower)) && il=$i
-        ((i++))
-    done
-    ((iu >= 0 && il >= 0 && iu > il))
-}
-
-# Sleeps until $3 ms past a multiple of $2 ms since the time $1 (ms), unless
-# it is already within 400 ms past one: lets a test act just after a
-# periodic timer fired, with most of a period before the next tick.
-harness_sleep_to_phase() {
-    local start=$1 period=$2 offset=$3 phase wait_ms
-    phase=$((($(harness_now_ms) - start) % period))
-    ((phase >= offset && phase <= offset + 400)) && return 0
-    wait_ms=$(((period - phase + offset) % period))
-    sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
+harness_stop_bus() {
+    if [[ -n "${HARNESS_BUS_PID:-}" ]]; then kill "$HARNESS_BUS_PID" 2>/dev/null || true; fi
+    HARNESS_BUS_PID=
 }

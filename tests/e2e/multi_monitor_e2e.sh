@@ -9,16 +9,14 @@ xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail
 xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
 
 PAUZIO_E2E_HOUR_MS=2000 harness_run_app "$PAUZIO_E2E"
-harness_wait 10 harness_has_window PauzioV0.1 || harness_fail "no main window"
-main=$(harness_window PauzioV0.1)
-harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents"
+main=$(harness_wait_window "$MAIN_TITLE") || exit 1
+harness_wait_frame "$main"
 sleep 0.3
-read -r x y w h <<<"$(harness_geometry "$main")"
-read -r l r t b <<<"$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-outer="$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-[[ "$outer" == "2770 465 219 149" ]] || harness_fail "main window at $outer, expected centred on the primary monitor: 2770 465 219 149"
+outer=$(harness_outer "$main")
+expected=$(harness_centred_main "1920 0 1920 1080")
+[[ "$outer" == "$expected" ]] || harness_fail "main window at $outer, expected centred on the primary monitor: $expected"
 
-xdotool mousemove $((x + 100)) $((y + 24)) click 1
+harness_click_start "$main"
 rest_shown() {
     local id
     for id in $(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null); do

@@ -6,15 +6,14 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
-source "$here/fixtures/faults_lib.sh"
 mode=${1:-service}
 
-faults_dbus_python
+harness_dbus_python
 work=$(mktemp -d)
 mkdir -p "$work/config/pauzio"
 printf '[reminder]\nnotice_seconds=5\n' >"$work/config/pauzio/pauzio.conf"
-faults_private_bus
-cleanup() { harness_stop; faults_stop_bus; rm -rf "$work"; }
+harness_private_bus
+cleanup() { harness_stop; harness_stop_bus; rm -rf "$work"; }
 trap cleanup EXIT
 harness_start 1920x1080
 
@@ -34,7 +33,7 @@ fi
 
 hour=12000
 XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E"
-main=$(faults_main_window) || exit 1
+main=$(harness_main_window) || exit 1
 sleep 0.3
 harness_click_client "$main" 100 24
 clicked=$(harness_now_ms)

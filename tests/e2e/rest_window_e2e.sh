@@ -20,14 +20,11 @@ check() { harness_python "$here/shot_check.py" "$@"; }
 
 harness_start "$size"
 harness_run_app "$PAUZIO_E2E"
-harness_wait 10 harness_has_window PauzioV0.1 || harness_fail "no window titled PauzioV0.1"
-main=$(harness_window PauzioV0.1)
-harness_wait 5 harness_active_is "$main" || xdotool windowactivate --sync "$main"
-read -r mx my _ _ <<<"$(harness_geometry "$main")"
-button="$((mx + 64)) $((my + 8)) 72 32"
+main=$(harness_main_window) || exit 1
+button=$(harness_start_button "$main")
 
 start_shot=$(harness_shot "${tag}_main_start")
-harness_click_client "$main" 100 24
+harness_click_start "$main"
 clicked=$(harness_now_ms)
 sleep 0.2
 clicked_shot=$(harness_shot "${tag}_main_clicked")
@@ -72,14 +69,12 @@ xdotool windowclose "$other" 2>/dev/null || true
 # Escape closes it. The hourly timer goes on, so close it early in an hour
 # to have time for the click that stops the timer.
 harness_sleep_to_phase "$appeared" "$hour" 100
-xdotool windowactivate --sync "$rest"
-xdotool key Escape
-harness_wait 2 bash -c "! xwininfo -id $rest | grep -q IsViewable" || harness_fail "Escape did not close the rest window"
+harness_escape_rest "$rest"
 # The main window is enabled again as the rest window goes; give it the
 # moment a person would take before clicking.
 harness_wait 2 harness_active_is "$main" || harness_log "the main window is not active after the rest window closed"
 sleep 0.3
-harness_click_client "$main" 100 24
+harness_click_start "$main"
 closed=$(harness_now_ms)
 sleep 0.3
 stopped_shot=$(harness_shot "${tag}_main_stopped")

@@ -9,14 +9,16 @@
   shot_check.py text-differ A B X Y W H  rectangle match, or do not; hover
                                          and focus only change the light ones
 
-The label is 344 x 80, centred (left and top rounded down), black with
-silver (#C0C0C0) text in three lines. Exits 1 with a message on a mismatch.
+The label is LABEL_W x LABEL_H (layout.env), centred (left and top rounded
+down), black with silver (#C0C0C0) text in three lines. Exits 1 with a message on a mismatch.
 """
+import os
 import sys
 
 from PIL import Image, ImageChops
 
-LABEL_W, LABEL_H = 344, 80
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures"))
+from layout import LABEL_H, LABEL_W  # noqa: E402
 # The label's three lines: rows inside the box.
 BANDS = [(0, 22), (22, 45), (45, 70)]
 

@@ -13,15 +13,10 @@ mode=${1:-trayer}
 export PAUZIO_TRAY=$mode
 harness_start 1920x1080
 harness_run_app "$PAUZIO"
-harness_wait 10 harness_has_window PauzioV0.1 || harness_fail "no window titled PauzioV0.1"
-window=$(harness_window PauzioV0.1)
-harness_wait 5 harness_active_is "$window" || xdotool windowactivate --sync "$window"
+window=$(harness_main_window) || exit 1
 
-hidden_in_tray() { ! harness_is_viewable "$window" && ! harness_listed "$window" && (($(harness_tray_icon_count) == 1)); }
-restored() {
-    harness_is_viewable "$window" && ! harness_net_wm_state "$window" | grep -q _NET_WM_STATE_HIDDEN &&
-        harness_active_is "$window"
-}
+hidden_in_tray() { harness_hidden_in_tray "$window"; }
+restored() { harness_restored "$window"; }
 iconic() {
     harness_net_wm_state "$window" | grep -q _NET_WM_STATE_HIDDEN && harness_listed "$window" &&
         xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'
@@ -29,11 +24,11 @@ iconic() {
 
 # The caption turns to "停止" on a click on the button: kept as a screenshot.
 before=$(harness_shot "tray_${mode}_main_before_click")
-harness_click_client "$window" 100 24
+harness_click_start "$window"
 sleep 0.5
 after=$(harness_shot "tray_${mode}_main_after_click")
-read -r x y _ _ <<<"$(harness_geometry "$window")"
-harness_python "$(dirname "$0")/shot_check.py" text-differ "$before" "$after" $((x + 64)) $((y + 8)) 72 32 ||
+# shellcheck disable=SC2046
+harness_python "$HARNESS_DIR/shot_check.py" text-differ "$before" "$after" $(harness_start_button "$window") ||
     harness_fail "the button's caption did not change after a click"
 case "$mode" in
 trayer)
@@ -51,7 +46,7 @@ trayer)
         sleep 1
         hidden_in_tray || harness_fail "a click with button $button on the icon changed the window"
         [[ $button == 3 ]] && xdotool key Escape
-        harness_has_window PauzioV0.1 && harness_fail "the window came back after button $button"
+        harness_has_window "$MAIN_TITLE" && harness_fail "the window came back after button $button"
     done
     kill -0 "$APP_PID" || harness_fail "the program ended after clicks on the icon"
 

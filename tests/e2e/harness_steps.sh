@@ -1,0 +1,201 @@
+# Part of harness.sh, which sources it: the tray, stacking and pixel
+# helpers, and the steps the tests share.
+
+# The trayer panel: the mapped window that holds the embedded icons.
+harness_tray_panel() { xdotool search --name '^panel$' 2>/dev/null | head -1; }
+
+# Lists the icons embedded in the tray panel, one "id x y w h" a line
+# (absolute position): the panel's direct children that are icon-sized.
+harness_tray_icons() {
+    local panel
+    panel=$(harness_tray_panel)
+    [[ -n "$panel" ]] || return 0
+    xwininfo -id "$panel" -children | awk '
+        /^ +0x[0-9a-f]+ / {
+            id = $1
+            for (i = 2; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[-+]/) { geo = $i; abs = $(i + 1) }
+            split(geo, s, /[x+-]/); w = s[1]; h = s[2]
+            n = split(abs, a, /[+]/)
+            if (w >= 12 && w <= 48 && h >= 12 && h <= 48) print id, a[2], a[3], w, h
+        }'
+}
+
+harness_tray_icon_count() { harness_tray_icons | wc -l; }
+
+# Map state of a window: IsViewable, IsUnMapped or IsUnviewable.
+harness_map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/{print $3}'; }
+
+harness_is_viewable() { [[ "$(harness_map_state "$1")" == IsViewable ]]; }
+
+harness_net_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
+
+# Whether the window manager lists this window (wmctrl -l).
+harness_listed() {
+    local id
+    for id in $(wmctrl -l | awk '{print $1}'); do ((id == $1)) && return 0; done
+    return 1
+}
+
+harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]]; }
+
+# Clicks at a point in a window's client area (left button by default).
+harness_click_client() {
+    local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h
+    read -r x y w h <<<"$(harness_geometry "$window")"
+    xdotool mousemove "$((x + cx))" "$((y + cy))" click "$button"
+}
+
+# A Python 3 with PIL, to read screenshots' pixels.
+harness_python() {
+    local py
+    for py in python3 /usr/bin/python3; do
+        if "$py" -c 'import PIL' 2>/dev/null; then "$py" "$@"; return; fi
+    done
+    harness_fail "no python3 with PIL (python3-pil)"
+}
+
+harness_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# The program's mapped windows other than the one given, larger than a tray
+# icon: the rest window while it is up.
+harness_other_window() {
+    local main=$1 id x y w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        ((id == main)) && continue
+        read -r x y w h <<<"$(harness_geometry "$id")"
+        if ((w > 64 && h > 64)); then echo "$id"; return 0; fi
+    done
+    return 1
+}
+
+# The windows managed by the window manager, bottom first, as decimal ids.
+harness_stacking() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do echo $((id)); done
+}
+
+# Whether window $1 is stacked above window $2.
+harness_above() {
+    local order
+    order=$(harness_stacking | tr '\n' ' ')
+    local upper=$(($1)) lower=$(($2)) i=0 iu=-1 il=-1 id
+    for id in $order; do
+        ((id == upper)) && iu=$i
+        ((id == lower)) && il=$i
+        ((i++))
+    done
+    ((iu >= 0 && il >= 0 && iu > il))
+}
+
+# Sleeps until $3 ms past a multiple of $2 ms since the time $1 (ms), unless
+# it is already within 400 ms past one: lets a test act just after a
+# periodic timer fired, with most of a period before the next tick.
+harness_sleep_to_phase() {
+    local start=$1 period=$2 offset=$3 phase wait_ms
+    phase=$((($(harness_now_ms) - start) % period))
+    ((phase >= offset && phase <= offset + 400)) && return 0
+    wait_ms=$(((period - phase + offset) % period))
+    sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
+}
+
+# --- Steps the tests share ---
+
+harness_has_one_icon() { (($(harness_tray_icon_count) == 1)); }
+
+# Hidden: unmapped and gone from the window manager's list.
+harness_hidden() { ! harness_is_viewable "$1" && ! harness_listed "$1"; }
+
+harness_hidden_in_tray() { harness_hidden "$1" && harness_has_one_icon; }
+
+# Back: mapped, not hidden, and the active window.
+harness_restored() {
+    harness_is_viewable "$1" && ! harness_net_wm_state "$1" | grep -q _NET_WM_STATE_HIDDEN &&
+        harness_active_is "$1"
+}
+
+# Double-clicks the centre of the only tray icon.
+harness_double_click_icon() {
+    local icon x y w h
+    read -r icon x y w h <<<"$(harness_tray_icons | head -1)"
+    [[ -n "$icon" ]] || harness_fail "no tray icon to click"
+    harness_log "tray icon $icon ${w}x${h} at $x,$y"
+    ((w >= 16 && w <= 24 && h >= 16 && h <= 24)) || harness_fail "tray icon is ${w}x${h}, expected 16..24 px"
+    xdotool mousemove "$((x + w / 2))" "$((y + h / 2))" click --repeat 2 --delay 80 1
+}
+
+harness_covers() { [[ "$(harness_geometry "$1")" == "0 0 $2" ]]; }
+
+# Clicks "开始" in the main window $1 and prints the rest window's id
+# once it is up and covers the screen $2 ("W H").
+harness_start_break() {
+    local main=$1 screen=$2 rest
+    harness_click_start "$main"
+    harness_wait 15 harness_other_window "$main" || harness_fail "no rest window after a click on 开始"
+    rest=$(harness_other_window "$main")
+    harness_wait 3 harness_covers "$rest" "$screen" ||
+        harness_fail "rest window at $(harness_geometry "$rest"), expected 0 0 $screen"
+    echo "$rest"
+}
+
+# The label box in a fresh screenshot: harness_label_at NAME LEFT TOP W H [any].
+harness_label_at() {
+    local shot
+    shot=$(harness_shot "$1") || return 1
+    harness_python "$HARNESS_DIR/fixtures/label_box.py" "$shot" "${@:2}"
+}
+
+# The label centred on a W x H screen, left and top rounded down.
+harness_label_centred() {
+    local name=$1 w=$2 h=$3
+    harness_label_at "$name" $(((w - LABEL_W) / 2)) $(((h - LABEL_H) / 2)) "$LABEL_W" "$LABEL_H"
+}
+
+harness_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# Activates a window through the window manager; with none, gives it the
+# keyboard focus itself.
+harness_activate() {
+    if harness_wm_running; then
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    else
+        xdotool windowfocus --sync "$1" >/dev/null 2>&1
+    fi
+}
+
+# Closes the rest window $1 with Escape, activating it first.
+harness_escape_rest() {
+    harness_activate "$1"
+    xdotool key Escape
+    harness_wait 3 harness_gone "$1" || harness_fail "Escape did not close the rest window $1"
+}
+
+# Ends the program while the hourly timer runs with a short "hour": closes
+# the rest window $2 with Escape, then the next one as soon as it opens,
+# which leaves most of an hour to close the main window $1 (the window
+# manager's close, ignored while a rest window is up). Expects exit 0.
+harness_end_with_breaks() {
+    local main=$1 rest=$2 next
+    harness_escape_rest "$rest"
+    harness_wait 10 harness_other_window "$main" || harness_fail "no rest window in the next hour"
+    next=$(harness_other_window "$main")
+    harness_escape_rest "$next"
+    wmctrl -i -c "$main"
+    harness_expect_exit 0 10
+}
+
+# Switches the only output of the Xvfb to a W x H mode, as a monitor change
+# does: the screen takes the mode's size. Xvfb must have been started at
+# least this large. (A mode a client made goes away when the server resets,
+# which the window manager's connection prevents.)
+harness_set_screen() {
+    local w=$1 h=$2 output
+    output=$(xrandr | awk '/ connected/{print $1; exit}')
+    [[ -n "$output" ]] || harness_fail "xrandr shows no connected output"
+    if ! xrandr | grep -q "^ *${w}x${h} "; then
+        xrandr --newmode "${w}x${h}" 0 "$w" "$w" "$w" "$w" "$h" "$h" "$h" "$h" &&
+            xrandr --addmode "$output" "${w}x${h}" || harness_fail "xrandr cannot add a ${w}x${h} mode"
+    fi
+    xrandr --output "$output" --mode "${w}x${h}" || harness_fail "xrandr cannot switch to ${w}x${h}"
+    [[ "$(xdpyinfo | awk '/dimensions:/{print $2}')" == "${w}x${h}" ]] ||
+        harness_fail "the screen is $(xdpyinfo | awk '/dimensions:/{print $2}') after switching to ${w}x${h}"
+}
