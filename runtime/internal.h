@@ -43,6 +43,9 @@ struct LoadedWindow {
     // outer (frame included), and whether it was minimised then.
     Rect reported;
     bool reportedMinimised = false;
+    // Minimised or hidden since the last report: shown again, the window is
+    // put back at the reported rectangle.
+    bool restorePending = false;
     QMargins frame;  // the window manager's frame, once known
 
     // Windows this modal window disabled, with their earlier enabled state.
@@ -82,12 +85,17 @@ public:
     // raises position-changed, then size-changed, for what differs.
     void syncGeometry(WindowId id);
     Rect liveOuter(const LoadedWindow& w) const;
+    // Raises position-changed, then size-changed if the window is still
+    // loaded, for what changed.
+    void raiseGeometryEvents(WindowId id, bool positionChanged, bool sizeChanged);
 };
 
 void setTimerInterval(Unit& unit, int interval);
 // The client rectangle on the desktop for an outer rectangle in window
 // coordinates (origin at the primary screen's corner).
 QRect clientRectFor(const Rect& outer, const QMargins& frame);
+// Moves and sizes the window to an outer rectangle, raising nothing.
+void applyOuter(LoadedWindow& w, const Rect& outer);
 // Calls a handler; a zero divisor inside it becomes a fatal run-time error.
 void callGuarded(const Binding& binding, std::int32_t argument);
 void watchPrimaryScreen();
