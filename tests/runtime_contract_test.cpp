@@ -290,23 +290,35 @@ private slots:
         QCOMPARE(std::count(g_log.begin(), g_log.end(), "modal:create"), 1);
     }
 
-    void escapeClosesOnlyWithoutModifiers_data() {
+    void escapeClosesOnlyAloneAndNotRepeated_data() {
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("autoRepeat");
         QTest::addColumn<bool>("closes");
-        QTest::addRow("plain") << int(Qt::NoModifier) << true;
-        QTest::addRow("shift") << int(Qt::ShiftModifier) << false;
-        QTest::addRow("ctrl") << int(Qt::ControlModifier) << false;
-        QTest::addRow("alt") << int(Qt::AltModifier) << false;
+        QTest::addRow("plain") << int(Qt::NoModifier) << false << true;
+        QTest::addRow("shift") << int(Qt::ShiftModifier) << false << false;
+        QTest::addRow("ctrl") << int(Qt::ControlModifier) << false << false;
+        QTest::addRow("alt") << int(Qt::AltModifier) << false << false;
+        QTest::addRow("super (meta)") << int(Qt::MetaModifier) << false << false;
+        QTest::addRow("altgr (group switch)") << int(Qt::GroupSwitchModifier) << false << false;
+        QTest::addRow("ctrl+shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+        QTest::addRow("plain, auto-repeated") << int(Qt::NoModifier) << true << false;
+        QTest::addRow("super, auto-repeated") << int(Qt::MetaModifier) << true << false;
     }
 
-    void escapeClosesOnlyWithoutModifiers() {
+    void escapeClosesOnlyAloneAndNotRepeated() {
         QFETCH(int, modifiers);
+        QFETCH(bool, autoRepeat);
         QFETCH(bool, closes);
         rt::loadWindow(kPlain, std::nullopt, false);
         const rt::sim::Millis t0 = rt::sim::now();
         rt::sim::at(t0 + 100, [&] {
             rt::sim::at(rt::sim::now() + 100, [&] {
-                QTest::keyClick(hostOf("modal"), Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+                // Delivered as the window system delivers a key: shortcut
+                // override first, then the press, to the focused widget.
+                QTest::simulateEvent(hostOf("modal"), true, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), QString(),
+                                     autoRepeat);
+                QTest::simulateEvent(hostOf("modal"), false, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), QString(),
+                                     autoRepeat);
             });
             rt::loadWindow(kModal, std::nullopt, true);
         });
