@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "form.h"
+#include "platform/window_stacking.h"
 #include "window_host.h"
 
 #include <QMargins>
@@ -109,10 +110,5 @@ std::string labelText(const QWidget* label);
 // The tray (tray.cpp).
 void removeTray(LoadedWindow& w);
 
-// The platform seam (platform/*).
-namespace platform {
-void keepAbove(QWidget* window);
-void hideFromTaskbar(QWidget* window);
-}  // namespace platform
 
 }  // namespace rt::detail

@@ -72,6 +72,16 @@ void Runtime::requestClose(WindowId id) {
     destroy(id);
 }
 
+namespace {
+
+// The platform seam stops whatever it does for a window before it goes.
+void forgetNativeWindow(const LoadedWindow& w) {
+    if (w.host && w.host->internalWinId())
+        platform::forget(static_cast<platform::NativeWindow>(w.host->internalWinId()));
+}
+
+}  // namespace
+
 void Runtime::finishDestroy(WindowId id) {
     LoadedWindow* w = find(id);
     if (!w)
@@ -91,6 +101,7 @@ void Runtime::finishDestroy(WindowId id) {
         u.timer.reset();
     std::unique_ptr<LoadedWindow> gone = std::move(windows[id]);
     windows.erase(id);
+    forgetNativeWindow(*gone);
     delete gone->host.data();
 #ifdef __GLIBC__
     // A break frees megabytes of pictures at once; give them back to the
@@ -107,6 +118,7 @@ void Runtime::finishDestroy(WindowId id) {
 void Runtime::destroyAllNow() {
     for (auto& [id, w] : windows) {
         removeTray(*w);
+        forgetNativeWindow(*w);
         delete w->host.data();
     }
     windows.clear();
@@ -318,7 +330,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
             detail::setTimerInterval(unit, unit.description->settings.interval);
         }
     if (modal)
-        detail::platform::hideFromTaskbar(w.host);
+        detail::platform::hideFromTaskbar(static_cast<detail::platform::NativeWindow>(w.host->winId()));
 
     // Events are raised from here on, never while the units were created.
     w.eventsOn = true;
@@ -410,8 +422,12 @@ std::uintptr_t windowHandle(UnitRef ref) {
 void placeAlwaysOnTop(std::uintptr_t handle) {
     // A stale handle finds no window and does nothing.
     for (auto& [id, w] : Runtime::get().windows)
-        if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle)
-            detail::platform::keepAbove(w->host);
+        if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle) {
+            const bool coversPrimaryScreen = w->form->window.border == Border::none &&
+                                             w->reported == Rect{0, 0, screenWidth(), screenHeight()};
+            if (!detail::platform::keepAbove(handle, coversPrimaryScreen))
+                w->host->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        }
 }
 
 }  // namespace rt
