@@ -13,7 +13,7 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg6
     fonts-arphic-uming)
 test_packages=(xvfb xauth openbox xfwm4 trayer xdotool x11-utils x11-xserver-utils wmctrl imagemagick dbus
     python3 python3-dbus python3-gi python3-pil cpp xfconf faketime libfaketime desktop-file-utils appstream binutils-mingw-w64-x86-64
-    gcc-mingw-w64-x86-64-win32 strace dpkg-dev file)
+    gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 strace dpkg-dev file)
 
 install_missing() {
     local missing=() package
