@@ -425,8 +425,14 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
         if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle) {
             const bool coversPrimaryScreen = w->form->window.border == Border::none &&
                                              w->reported == Rect{0, 0, screenWidth(), screenHeight()};
-            if (!detail::platform::keepAbove(handle, coversPrimaryScreen))
-                w->host->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            if (detail::platform::keepAbove(handle, coversPrimaryScreen))
+                return;
+            // Qt hides a window whose flags change: a shown one is shown again.
+            const bool shown = w->host->isVisible();
+            w->host->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            if (shown)
+                w->host->show();
+            return;
         }
 }
 

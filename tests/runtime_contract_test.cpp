@@ -329,6 +329,34 @@ private slots:
         QCOMPARE(rt::isLoaded(kModal), !closes);
     }
 
+    void alwaysOnTopWithoutANativeRequest_data() {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::addRow("asked before it is shown") << false;
+        QTest::addRow("asked while it is shown") << true;
+    }
+
+    void alwaysOnTopWithoutANativeRequest() {
+        // Qt's offscreen platform has no native request: Qt's own hint stands
+        // in, and the window keeps its place, its size and its visibility.
+        QFETCH(bool, shownFirst);
+        rt::loadWindow(kPlain, std::nullopt, false);
+        QWidget* host = hostOf("plain");
+        if (!shownFirst)
+            host->hide();
+        const QRect placed = host->geometry();
+        g_log.clear();
+        rt::placeAlwaysOnTop(rt::windowHandle(plainWindow));
+        QCoreApplication::processEvents();
+        QVERIFY(host->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(host->isVisible(), shownFirst);
+        QCOMPARE(host->geometry(), placed);
+        QCOMPARE(rectOf(plainWindow), (rt::Rect{10, 20, 200, 100}));
+        // A handle of no loaded window changes nothing.
+        rt::placeAlwaysOnTop(rt::windowHandle(plainWindow) + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(host->isVisible(), shownFirst);
+    }
+
     void windowProperties() {
         rt::loadWindow(kPlain, std::nullopt, false);
         rt::writeText(plainWindow, rt::prop::windowTitle, "标题 title");
