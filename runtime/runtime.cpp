@@ -181,11 +181,15 @@ void Runtime::syncGeometry(WindowId id) {
     // Width and height are outer sizes: once the window manager's frame is
     // known, the client area shrinks so the outer size stays. A window that
     // is mapped again has no frame for a moment, until the window manager
-    // has framed it again: a frame once known is kept through that.
+    // has framed it again: a frame once known is kept through that. While
+    // the window manager resizes a window (into full screen, say) its frame
+    // can lag behind the client, which Qt reports as negative margins: no
+    // frame is that.
     const QRect g = host->geometry();
     const QRect f = host->frameGeometry();
     const QMargins frame(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    const bool frameKnown = frame.left() >= 0 && frame.top() >= 0 && (!frame.isNull() || w->frame.isNull());
+    const bool frameKnown = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
+                            (!frame.isNull() || w->frame.isNull());
     if (frameKnown && frame != w->frame) {
         w->frame = frame;
         w->restorePending = false;

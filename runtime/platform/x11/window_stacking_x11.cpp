@@ -30,6 +30,8 @@ constexpr auto kSettle = 20ms;
 constexpr auto kShortestPause = 250ms;
 constexpr auto kLongestPause = 4000ms;
 
+using Clock = std::chrono::steady_clock;
+
 struct Watched {
     xcb_window_t window = 0;
     bool fullScreen = false;
@@ -182,8 +184,6 @@ private:
         xcb_configure_window(m_c, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         xcb_flush(m_c);
     }
-
-    using Clock = std::chrono::steady_clock;
 
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
