@@ -3,6 +3,7 @@
 // manager with xcb; and a watch that puts a window of that band back on
 // top when another window comes above it.
 #include "../window_stacking.h"
+#include "restack_pacing.h"
 #include "xcb_requests.h"
 
 #include <QAbstractNativeEventFilter>
@@ -10,7 +11,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,19 +18,10 @@ namespace rt::detail::platform {
 namespace {
 
 using namespace x11;
-using namespace std::chrono_literals;
 
 // A pager's request: window managers apply it without their focus-stealing
 // prevention, which would leave another window in front of a break.
 constexpr uint32_t kSourcePager = 2;
-// Bursts of stacking events are looked at once, a little after the first.
-constexpr auto kSettle = 20ms;
-// At most one restack per pause; the pause doubles while another program
-// keeps coming back above, so that two programs never fight in a loop.
-constexpr auto kShortestPause = 250ms;
-constexpr auto kLongestPause = 4000ms;
-
-using Clock = std::chrono::steady_clock;
 
 struct Watched {
     xcb_window_t window = 0;
@@ -123,7 +114,7 @@ private:
         m_timer = std::make_unique<QTimer>();
         m_timer->setSingleShot(true);
         QObject::connect(m_timer.get(), &QTimer::timeout, [this] { check(); });
-        m_pause = kShortestPause;
+        m_pacing = {};
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -152,10 +143,8 @@ private:
     }
 
     void scheduleCheck() {
-        if (m_timer->isActive())
-            return;
-        const auto sinceRestack = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastRestack);
-        m_timer->start(std::max<std::chrono::milliseconds>(kSettle, m_pause - sinceRestack));
+        if (!m_timer->isActive())
+            m_timer->start(m_pacing.delayBeforeLook(RestackPacing::Clock::now()));
     }
 
     void check() {
@@ -166,13 +155,8 @@ private:
             restack(w.window);
             restacked = true;
         }
-        if (!restacked) {
-            m_pause = kShortestPause;
-            return;
-        }
-        const bool soonAgain = Clock::now() - m_lastRestack < m_pause + kSettle * 4;
-        m_pause = soonAgain ? std::min<std::chrono::milliseconds>(m_pause * 2, kLongestPause) : kShortestPause;
-        m_lastRestack = Clock::now();
+        if (restacked)
+            m_pacing.restacked(RestackPacing::Clock::now());
     }
 
     void restack(xcb_window_t window) {
@@ -194,8 +178,7 @@ private:
     uint32_t m_rootMask = 0;
     std::vector<Watched> m_windows;
     std::unique_ptr<QTimer> m_timer;
-    Clock::time_point m_lastRestack{};
-    std::chrono::milliseconds m_pause = kShortestPause;
+    RestackPacing m_pacing;
 };
 
 StayInFront& stayInFront() {
