@@ -110,5 +110,4 @@ std::string labelText(const QWidget* label);
 // The tray (tray.cpp).
 void removeTray(LoadedWindow& w);
 
-
 }  // namespace rt::detail
