@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "form.h"
 #include "platform/display_lost.h"
+#include "platform/window_stacking.h"
 #include "window_host.h"
 
 #include <QMargins>
@@ -44,6 +45,9 @@ struct LoadedWindow {
     // outer (frame included), and whether it was minimised then.
     Rect reported;
     bool reportedMinimised = false;
+    // Minimised or hidden since the last report: shown again, the window is
+    // put back at the reported rectangle.
+    bool restorePending = false;
     QMargins frame;  // the window manager's frame, once known
 
     // Windows this modal window disabled, with their earlier enabled state.
@@ -82,12 +86,17 @@ public:
     // raises position-changed, then size-changed, for what differs.
     void syncGeometry(WindowId id);
     Rect liveOuter(const LoadedWindow& w) const;
+    // Raises position-changed, then size-changed if the window is still
+    // loaded, for what changed.
+    void raiseGeometryEvents(WindowId id, bool positionChanged, bool sizeChanged);
 };
 
 void setTimerInterval(Unit& unit, int interval);
 // The client rectangle on the desktop for an outer rectangle in window
 // coordinates (origin at the primary screen's corner).
 QRect clientRectFor(const Rect& outer, const QMargins& frame);
+// Moves and sizes the window to an outer rectangle, raising nothing.
+void applyOuter(LoadedWindow& w, const Rect& outer);
 void watchPrimaryScreen();
 
 // Building the Qt side of a window (window_host.cpp).
@@ -101,11 +110,5 @@ void removeTray(LoadedWindow& w);
 // The tray notification code for a Qt activation reason, on an XEmbed tray
 // or a StatusNotifierItem host; 0 for none.
 int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed);
-
-// The platform seam (platform/*).
-namespace platform {
-void keepAbove(QWidget* window);
-void hideFromTaskbar(QWidget* window);
-}  // namespace platform
 
 }  // namespace rt::detail

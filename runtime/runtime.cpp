@@ -74,6 +74,16 @@ void Runtime::requestClose(WindowId id) {
     destroy(id);
 }
 
+namespace {
+
+// The platform seam stops whatever it does for a window before it goes.
+void forgetNativeWindow(const LoadedWindow& w) {
+    if (w.host && w.host->internalWinId())
+        platform::forget(static_cast<platform::NativeWindow>(w.host->internalWinId()));
+}
+
+}  // namespace
+
 void Runtime::finishDestroy(WindowId id) {
     LoadedWindow* w = find(id);
     if (!w)
@@ -93,6 +103,7 @@ void Runtime::finishDestroy(WindowId id) {
         u.timer.reset();
     std::unique_ptr<LoadedWindow> gone = std::move(windows[id]);
     windows.erase(id);
+    forgetNativeWindow(*gone);
     delete gone->host.data();
     scheduleWindowGone(id);
 #ifdef __GLIBC__
@@ -108,6 +119,7 @@ void Runtime::finishDestroy(WindowId id) {
 void Runtime::destroyAllNow() {
     for (auto& [id, w] : windows) {
         removeTray(*w);
+        forgetNativeWindow(*w);
         delete w->host.data();
         scheduleWindowGone(id);
     }
@@ -136,39 +148,70 @@ Rect Runtime::liveOuter(const LoadedWindow& w) const {
             g.height() + m.top() + m.bottom()};
 }
 
+void applyOuter(LoadedWindow& w, const Rect& outer) {
+    const QRect client = clientRectFor(outer, w.frame);
+    w.applyingGeometry = true;
+    if (w.form->window.border != Border::none)
+        w.host->setFixedSize(client.size());
+    w.host->setGeometry(client);
+    w.applyingGeometry = false;
+}
+
+void Runtime::raiseGeometryEvents(WindowId id, bool positionChanged, bool sizeChanged) {
+    if (positionChanged)
+        raise(id, kWindowUnit, event::positionChanged);
+    if (sizeChanged && find(id))
+        raise(id, kWindowUnit, event::sizeChanged);
+}
+
 void Runtime::syncGeometry(WindowId id) {
     LoadedWindow* w = find(id);
     if (!w || !w->host || !w->eventsOn || w->applyingGeometry)
         return;
     WindowHost* host = w->host;
-    if (host->isVisible() && !host->isMinimized()) {
-        // Width and height are outer sizes: once the window manager's frame
-        // is known, the client area shrinks so the outer size stays.
-        const QRect g = host->geometry();
-        const QRect f = host->frameGeometry();
-        const QMargins frame(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-        if (frame != w->frame && frame.left() >= 0 && frame.top() >= 0) {
-            w->frame = frame;
-            const QRect client = clientRectFor(w->reported, frame);
-            w->applyingGeometry = true;
-            if (w->form->window.border != Border::none)
-                host->setFixedSize(client.size());
-            host->setGeometry(client);
-            w->applyingGeometry = false;
+    const bool minimised = host->isMinimized();
+    if (!host->isVisible() || minimised) {
+        // While a window is minimised or hidden, Qt reports the frame's
+        // corner as the window's: its rectangle stays as last reported, and
+        // it goes back there when it is shown again.
+        w->restorePending = true;
+        const bool stateChanged = minimised != w->reportedMinimised;
+        w->reportedMinimised = minimised;
+        raiseGeometryEvents(id, stateChanged, false);
+        return;
+    }
+    // Width and height are outer sizes: once the window manager's frame is
+    // known, the client area shrinks so the outer size stays. A window that
+    // is mapped again has no frame for a moment, until the window manager
+    // has framed it again: a frame once known is kept through that. While
+    // the window manager resizes a window (into full screen, say) its frame
+    // can lag behind the client, which Qt reports as negative margins: no
+    // frame is that.
+    const QRect g = host->geometry();
+    const QRect f = host->frameGeometry();
+    const QMargins frame(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    const bool frameKnown = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
+                            (!frame.isNull() || w->frame.isNull());
+    if (frameKnown && frame != w->frame) {
+        w->frame = frame;
+        w->restorePending = false;
+        applyOuter(*w, w->reported);
+        return;
+    }
+    const Rect now = liveOuter(*w);
+    if (w->restorePending) {
+        w->restorePending = false;
+        if (now != w->reported) {
+            applyOuter(*w, w->reported);
             return;
         }
     }
-    const Rect now = liveOuter(*w);
-    const bool minimised = host->isMinimized();
     const Rect before = w->reported;
     const bool positionChanged = now.left != before.left || now.top != before.top || minimised != w->reportedMinimised;
     const bool sizeChanged = now.width != before.width || now.height != before.height;
     w->reported = now;
     w->reportedMinimised = minimised;
-    if (positionChanged)
-        raise(id, kWindowUnit, event::positionChanged);
-    if (sizeChanged && find(id))
-        raise(id, kWindowUnit, event::sizeChanged);
+    raiseGeometryEvents(id, positionChanged, sizeChanged);
 }
 
 void setTimerInterval(Unit& unit, int interval) {
@@ -287,7 +330,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
             detail::setTimerInterval(unit, unit.description->settings.interval);
         }
     if (modal)
-        detail::platform::hideFromTaskbar(w.host);
+        detail::platform::hideFromTaskbar(static_cast<detail::platform::NativeWindow>(w.host->winId()));
 
     // Events are raised from here on, never while the units were created.
     w.eventsOn = true;
@@ -352,16 +395,9 @@ void move(UnitRef ref, int left, int top, std::optional<int> width, std::optiona
     // Report the new rectangle first: the events run before move returns,
     // and the window system's notice of the same change raises nothing.
     w.reported = target;
-    const QRect client = detail::clientRectFor(target, w.frame);
-    w.applyingGeometry = true;
-    if (w.form->window.border != Border::none)
-        w.host->setFixedSize(client.size());
-    w.host->setGeometry(client);
-    w.applyingGeometry = false;
-    if (target.left != before.left || target.top != before.top)
-        runtime.raise(ref.window, kWindowUnit, event::positionChanged);
-    if ((target.width != before.width || target.height != before.height) && runtime.find(ref.window))
-        runtime.raise(ref.window, kWindowUnit, event::sizeChanged);
+    detail::applyOuter(w, target);
+    runtime.raiseGeometryEvents(ref.window, target.left != before.left || target.top != before.top,
+                                target.width != before.width || target.height != before.height);
 }
 
 int screenWidth() {
@@ -385,8 +421,18 @@ std::uintptr_t windowHandle(UnitRef ref) {
 void placeAlwaysOnTop(std::uintptr_t handle) {
     // A stale handle finds no window and does nothing.
     for (auto& [id, w] : Runtime::get().windows)
-        if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle)
-            detail::platform::keepAbove(w->host);
+        if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle) {
+            const bool coversPrimaryScreen = w->form->window.border == Border::none &&
+                                             w->reported == Rect{0, 0, screenWidth(), screenHeight()};
+            if (detail::platform::keepAbove(handle, coversPrimaryScreen))
+                return;
+            // Qt hides a window whose flags change: a shown one is shown again.
+            const bool shown = w->host->isVisible();
+            w->host->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            if (shown)
+                w->host->show();
+            return;
+        }
 }
 
 }  // namespace rt

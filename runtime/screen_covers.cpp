@@ -34,6 +34,11 @@ public:
         setGeometry(screen->geometry());
     }
 
+    ~ScreenCover() override {
+        if (internalWinId())
+            platform::forget(static_cast<platform::NativeWindow>(internalWinId()));
+    }
+
     QScreen* screenCovered() const { return m_screen; }
 
 protected:
@@ -97,8 +102,12 @@ void coverEveryOtherScreen() {
         if (screen == primary || screen->geometry().isEmpty())
             continue;
         auto cover = std::make_unique<ScreenCover>(screen, c.picture);
-        platform::hideFromTaskbar(cover.get());
-        platform::keepAbove(cover.get());
+        const auto native = static_cast<platform::NativeWindow>(cover->winId());
+        platform::hideFromTaskbar(native);
+        // A cover sits on another monitor: above everything there, never
+        // full screen over the primary one.
+        if (!platform::keepAbove(native, false))
+            cover->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         // Full screen without showFullScreen(), which would also activate it.
         cover->setWindowState(Qt::WindowFullScreen);
         cover->show();

@@ -233,8 +233,12 @@ bool WindowHost::handleEscape(QEvent* e) {
     if (!m_settings.escapeCloses)
         return false;
     auto* key = static_cast<QKeyEvent*>(e);
-    constexpr auto blocking = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (key->key() != Qt::Key_Escape || (key->modifiers() & blocking) || !isEnabled())
+    // Only Escape alone closes: Super comes as Meta, AltGr's Mode_switch as
+    // the group switch. A held key's repeats never close: one press that
+    // ends a break must not go on to close the window that comes back.
+    constexpr auto blocking = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
+                              Qt::GroupSwitchModifier;
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & blocking) || key->isAutoRepeat() || !isEnabled())
         return false;
     if (e->type() == QEvent::ShortcutOverride) {
         // Claim the key so no child keeps it for itself.

@@ -297,23 +297,35 @@ private slots:
         QCOMPARE(std::count(g_log.begin(), g_log.end(), "modal:create"), 1);
     }
 
-    void escapeClosesOnlyWithoutModifiers_data() {
+    void escapeClosesOnlyAloneAndNotRepeated_data() {
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("autoRepeat");
         QTest::addColumn<bool>("closes");
-        QTest::addRow("plain") << int(Qt::NoModifier) << true;
-        QTest::addRow("shift") << int(Qt::ShiftModifier) << false;
-        QTest::addRow("ctrl") << int(Qt::ControlModifier) << false;
-        QTest::addRow("alt") << int(Qt::AltModifier) << false;
+        QTest::addRow("plain") << int(Qt::NoModifier) << false << true;
+        QTest::addRow("shift") << int(Qt::ShiftModifier) << false << false;
+        QTest::addRow("ctrl") << int(Qt::ControlModifier) << false << false;
+        QTest::addRow("alt") << int(Qt::AltModifier) << false << false;
+        QTest::addRow("super (meta)") << int(Qt::MetaModifier) << false << false;
+        QTest::addRow("altgr (group switch)") << int(Qt::GroupSwitchModifier) << false << false;
+        QTest::addRow("ctrl+shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << false << false;
+        QTest::addRow("plain, auto-repeated") << int(Qt::NoModifier) << true << false;
+        QTest::addRow("super, auto-repeated") << int(Qt::MetaModifier) << true << false;
     }
 
-    void escapeClosesOnlyWithoutModifiers() {
+    void escapeClosesOnlyAloneAndNotRepeated() {
         QFETCH(int, modifiers);
+        QFETCH(bool, autoRepeat);
         QFETCH(bool, closes);
         rt::loadWindow(kPlain, std::nullopt, false);
         const rt::sim::Millis t0 = rt::sim::now();
         rt::sim::at(t0 + 100, [&] {
             rt::sim::at(rt::sim::now() + 100, [&] {
-                QTest::keyClick(hostOf("modal"), Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+                // Delivered as the window system delivers a key: shortcut
+                // override first, then the press, to the focused widget.
+                QTest::simulateEvent(hostOf("modal"), true, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), QString(),
+                                     autoRepeat);
+                QTest::simulateEvent(hostOf("modal"), false, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), QString(),
+                                     autoRepeat);
             });
             rt::loadWindow(kModal, std::nullopt, true);
         });
@@ -322,6 +334,34 @@ private slots:
         QCOMPARE(rt::sim::now(), t0 + 1000);
         // A closed dialog leaves the quit request at the end as the one that ended the run.
         QCOMPARE(rt::isLoaded(kModal), !closes);
+    }
+
+    void alwaysOnTopWithoutANativeRequest_data() {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::addRow("asked before it is shown") << false;
+        QTest::addRow("asked while it is shown") << true;
+    }
+
+    void alwaysOnTopWithoutANativeRequest() {
+        // Qt's offscreen platform has no native request: Qt's own hint stands
+        // in, and the window keeps its place, its size and its visibility.
+        QFETCH(bool, shownFirst);
+        rt::loadWindow(kPlain, std::nullopt, false);
+        QWidget* host = hostOf("plain");
+        if (!shownFirst)
+            host->hide();
+        const QRect placed = host->geometry();
+        g_log.clear();
+        rt::placeAlwaysOnTop(rt::windowHandle(plainWindow));
+        QCoreApplication::processEvents();
+        QVERIFY(host->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(host->isVisible(), shownFirst);
+        QCOMPARE(host->geometry(), placed);
+        QCOMPARE(rectOf(plainWindow), (rt::Rect{10, 20, 200, 100}));
+        // A handle of no loaded window changes nothing.
+        rt::placeAlwaysOnTop(rt::windowHandle(plainWindow) + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(host->isVisible(), shownFirst);
     }
 
     void windowProperties() {

@@ -1,12 +1,13 @@
-// Platforms without a native request: Qt's own stay-on-top hint.
-#include "../../internal.h"
-
-#include <QWidget>
+// Platforms without a native request: the runtime falls back to Qt's own
+// stay-on-top hint.
+#include "../window_stacking.h"
 
 namespace rt::detail::platform {
 
-void keepAbove(QWidget* window) { window->setWindowFlag(Qt::WindowStaysOnTopHint, true); }
+bool keepAbove(NativeWindow, bool) { return false; }
 
-void hideFromTaskbar(QWidget*) {}
+void forget(NativeWindow) {}
+
+void hideFromTaskbar(NativeWindow) {}
 
 }  // namespace rt::detail::platform

@@ -1,20 +1,21 @@
 // Windows: SetWindowPos into the topmost band, and a tool-window style so a
-// dialog-loaded window has no taskbar button.
-#include "../../internal.h"
-
-#include <QWidget>
+// dialog-loaded window has no taskbar button. A topmost window the size of
+// the screen covers the taskbar, so nothing else is asked for.
+#include "../window_stacking.h"
 
 #include <windows.h>
 
 namespace rt::detail::platform {
 
-void keepAbove(QWidget* window) {
-    auto hwnd = reinterpret_cast<HWND>(window->winId());
-    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+bool keepAbove(NativeWindow window, bool) {
+    SetWindowPos(reinterpret_cast<HWND>(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    return true;
 }
 
-void hideFromTaskbar(QWidget* window) {
-    auto hwnd = reinterpret_cast<HWND>(window->winId());
+void forget(NativeWindow) {}
+
+void hideFromTaskbar(NativeWindow window) {
+    auto hwnd = reinterpret_cast<HWND>(window);
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
 }
 

@@ -1,111 +1,223 @@
-// X11: the EWMH requests for the always-on-top band, activation and the
-// taskbar, sent straight to the window manager with xcb.
-#include "../../internal.h"
+// X11: the EWMH requests for the always-on-top band, full screen on the
+// primary monitor, activation and the taskbar, sent straight to the window
+// manager with xcb; and a watch that puts a window of that band back on
+// top when another window comes above it.
+#include "../window_stacking.h"
+#include "restack_pacing.h"
+#include "xcb_requests.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QTimer>
 
-#include <xcb/xcb.h>
-
-#include <cstring>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace rt::detail::platform {
 namespace {
 
-xcb_connection_t* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+using namespace x11;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return result;
-}
+// A pager's request: window managers apply it without their focus-stealing
+// prevention, which would leave another window in front of a break.
+constexpr uint32_t kSourcePager = 2;
 
-xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+struct Watched {
+    xcb_window_t window = 0;
+    bool fullScreen = false;
+};
 
-bool isMapped(xcb_connection_t* c, xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(reply);
-    return mapped;
-}
-
-void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::initializer_list<uint32_t> data) {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    std::size_t i = 0;
-    for (uint32_t value : data)
-        event.data.data32[i++] = value;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-}
-
-// Before the window is mapped the state goes into its _NET_WM_STATE property
-// (Qt keeps atoms it did not set there when it maps the window); once mapped
-// it is a request to the window manager.
-void addState(xcb_connection_t* c, xcb_window_t window, const char* stateName) {
-    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t state = atom(c, stateName);
-    if (isMapped(c, window)) {
-        constexpr uint32_t add = 1, sourceApplication = 1;
-        sendToWindowManager(c, window, netWmState, {add, state, 0, sourceApplication, 0});
-        return;
-    }
-    std::vector<xcb_atom_t> atoms;
-    auto cookie = xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            auto* data = static_cast<xcb_atom_t*>(xcb_get_property_value(reply));
-            atoms.assign(data, data + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-    }
-    for (xcb_atom_t a : atoms)
-        if (a == state)
+// While a window of the band exists, the root window's children are
+// watched (restacked, moved, mapped), and so are the window manager's
+// stacking list and active window. With no such window nothing is
+// selected and no timer runs.
+class StayInFront final : public QAbstractNativeEventFilter {
+public:
+    void watch(xcb_connection_t* c, Watched w) {
+        if (isWatched(w.window))
             return;
-    atoms.push_back(state);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.data());
+        if (m_windows.empty())
+            start(c);
+        m_windows.push_back(w);
+    }
+
+    void forget(xcb_window_t window) {
+        std::erase_if(m_windows, [&](const Watched& o) { return o.window == window; });
+        if (m_windows.empty() && m_c)
+            stop();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !m_c)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY: {
+            const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+            if (map->window == map->event)
+                whenMapped(map->window);
+            scheduleCheck();
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY:
+            if (static_cast<const xcb_configure_notify_event_t*>(message)->event == m_root)
+                scheduleCheck();
+            break;
+        case XCB_CIRCULATE_NOTIFY: scheduleCheck(); break;
+        case XCB_CLIENT_MESSAGE: {
+            // Our own requests to the window manager come back to us through
+            // the root's substructure events: Qt has no use for them. Its own
+            // messages (WM_PROTOCOLS and the like) go on to it.
+            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+            return isWatched(client->window) &&
+                   std::find(m_requestTypes.begin(), m_requestTypes.end(), client->type) != m_requestTypes.end();
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+            if (property->window == m_root && (property->atom == m_stackingList || property->atom == m_activeWindow))
+                scheduleCheck();
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+
+    void whenMapped(xcb_window_t window) {
+        for (const Watched& w : m_windows)
+            if (w.window == window)
+                askAgainOnceManaged(w);
+    }
+
+private:
+    bool isWatched(xcb_window_t window) const {
+        return std::any_of(m_windows.begin(), m_windows.end(), [&](const Watched& o) { return o.window == window; });
+    }
+
+    void start(xcb_connection_t* c) {
+        m_c = c;
+        m_root = rootOf(c);
+        m_stackingList = atom(c, "_NET_CLIENT_LIST_STACKING");
+        m_activeWindow = atom(c, "_NET_ACTIVE_WINDOW");
+        m_restackWindow = atom(c, "_NET_RESTACK_WINDOW");
+        m_requestTypes = {m_activeWindow, m_restackWindow, atom(c, "_NET_WM_STATE"),
+                          atom(c, "_NET_WM_FULLSCREEN_MONITORS")};
+        // Qt selects events on the root itself: ours are added to its mask
+        // and taken away again afterwards.
+        auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr);
+        m_rootMask = attributes ? attributes->your_event_mask : uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE};
+        std::free(attributes);
+        const uint32_t mask = m_rootMask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+        m_timer = std::make_unique<QTimer>();
+        m_timer->setSingleShot(true);
+        QObject::connect(m_timer.get(), &QTimer::timeout, [this] { check(); });
+        m_pacing = {};
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    void stop() {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        m_timer.reset();
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &m_rootMask);
+        xcb_flush(m_c);
+        m_c = nullptr;
+    }
+
+    void askAgainOnceManaged(const Watched& w) {
+        if (!w.fullScreen)
+            return;
+        // Some window managers (KWin, now and then) map the window without
+        // the full-screen state it asked for beforehand: asked once more as
+        // a request, which changes nothing where it holds already. The
+        // monitors of a full-screen window can only be asked for once the
+        // window manager manages it; with one monitor there is no choice.
+        addStates(m_c, w.window, {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_ABOVE"});
+        if (const std::optional<uint32_t> primary = primaryMonitorIndex(m_c)) {
+            const uint32_t i = *primary;
+            sendToWindowManager(m_c, w.window, atom(m_c, "_NET_WM_FULLSCREEN_MONITORS"), {i, i, i, i, 1});
+        }
+        xcb_flush(m_c);
+    }
+
+    void scheduleCheck() {
+        if (!m_timer->isActive())
+            m_timer->start(m_pacing.delayBeforeLook(RestackPacing::Clock::now()));
+    }
+
+    void check() {
+        bool restacked = false;
+        for (const Watched& w : m_windows) {
+            if (!isMapped(m_c, w.window) || !isCovered(m_c, topLevelOf(m_c, w.window)))
+                continue;
+            restack(w.window);
+            restacked = true;
+        }
+        if (restacked)
+            m_pacing.restacked(RestackPacing::Clock::now());
+    }
+
+    void restack(xcb_window_t window) {
+        sendToWindowManager(m_c, window, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+        sendToWindowManager(m_c, window, m_restackWindow, {kSourcePager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
+        // With no window manager the window goes on top by itself; with one,
+        // this is one more request to raise it.
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_c, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_flush(m_c);
+    }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_stackingList = 0;
+    xcb_atom_t m_activeWindow = 0;
+    xcb_atom_t m_restackWindow = 0;
+    std::vector<xcb_atom_t> m_requestTypes;
+    uint32_t m_rootMask = 0;
+    std::vector<Watched> m_windows;
+    std::unique_ptr<QTimer> m_timer;
+    RestackPacing m_pacing;
+};
+
+StayInFront& stayInFront() {
+    static StayInFront watch;
+    return watch;
 }
 
 }  // namespace
 
-void keepAbove(QWidget* window) {
+bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
     xcb_connection_t* c = connection();
-    if (!c) {
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        return;
-    }
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    addState(c, id, "_NET_WM_STATE_ABOVE");
+    if (!c)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window);
+    if (coversPrimaryScreen)
+        addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"});
+    else
+        addStates(c, id, {"_NET_WM_STATE_ABOVE"});
     // Not yet mapped: the runtime activates a dialog when it shows it.
     if (isMapped(c, id)) {
         constexpr uint32_t sourceApplication = 1;
         sendToWindowManager(c, id, atom(c, "_NET_ACTIVE_WINDOW"), {sourceApplication, XCB_CURRENT_TIME, 0, 0, 0});
     }
     xcb_flush(c);
+    stayInFront().watch(c, {id, coversPrimaryScreen});
+    if (isMapped(c, id))
+        stayInFront().whenMapped(id);
+    return true;
 }
 
-void hideFromTaskbar(QWidget* window) {
+void forget(NativeWindow window) { stayInFront().forget(static_cast<xcb_window_t>(window)); }
+
+void hideFromTaskbar(NativeWindow window) {
     // Qt sets _NET_WM_STATE_SKIP_TASKBAR for no window type; the window stays
     // a normal window, which window managers do not push below a top panel.
-    xcb_connection_t* c = connection();
-    if (!c) {
-        return;
+    if (xcb_connection_t* c = connection()) {
+        addStates(c, static_cast<xcb_window_t>(window), {"_NET_WM_STATE_SKIP_TASKBAR"});
+        xcb_flush(c);
     }
-    addState(c, static_cast<xcb_window_t>(window->winId()), "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_flush(c);
 }
 
 }  // namespace rt::detail::platform
