@@ -141,6 +141,62 @@ void setTimerInterval(Unit& unit, int interval) {
 
 namespace {
 
+// A window loaded again comes forward: restored if minimised, else raised
+// and activated.
+void bringForward(LoadedWindow& w) {
+    if (w.host->isMinimized()) {
+        w.host->showNormal();
+        return;
+    }
+    w.host->raise();
+    w.host->activateWindow();
+}
+
+// Each timer of the window, at its design interval; a tick reaches the
+// handler only while the window is loaded and no destroy request waits.
+void armTimers(LoadedWindow& w) {
+    const WindowId id = w.id;
+    for (Unit& unit : w.units) {
+        if (!unit.description || unit.description->kind != UnitKind::timer)
+            continue;
+        const UnitId unitId = static_cast<UnitId>(&unit - w.units.data());
+        unit.timer = makeUnitTimer(*Runtime::get().clock, {id, unitId}, [id, unitId] {
+            auto& r = Runtime::get();
+            LoadedWindow* tw = r.find(id);
+            if (tw && !tw->destroying)
+                r.raise(id, unitId, event::tick);
+        });
+        setTimerInterval(unit, unit.description->settings.interval);
+    }
+}
+
+// Creation, then position-changed and size-changed, each only while the
+// window is still loaded. Events are raised from here on, never while the
+// units were created.
+void raiseLoadEvents(LoadedWindow& w) {
+    auto& runtime = Runtime::get();
+    const WindowId id = w.id;
+    w.eventsOn = true;
+    for (int event : {event::creation, event::positionChanged, event::sizeChanged}) {
+        if (!runtime.find(id))
+            return;
+        runtime.raise(id, kWindowUnit, event);
+    }
+}
+
+// Shown if its form says so and no destroy request waits; a modal window is
+// raised and activated too.
+void showLoaded(LoadedWindow& w, bool modal) {
+    if (!w.form->window.visible || w.destroying)
+        return;
+    w.wantVisible = true;
+    w.host->show();
+    if (modal) {
+        w.host->raise();
+        w.host->activateWindow();
+    }
+}
+
 void disableOthers(LoadedWindow& modal) {
     auto& runtime = Runtime::get();
     for (auto& [id, other] : runtime.windows) {
@@ -192,12 +248,7 @@ void runMessageLoop() {
 bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     auto& runtime = Runtime::get();
     if (detail::LoadedWindow* loaded = runtime.find(id)) {
-        if (loaded->host->isMinimized()) {
-            loaded->host->showNormal();
-        } else {
-            loaded->host->raise();
-            loaded->host->activateWindow();
-        }
+        detail::bringForward(*loaded);
         return true;
     }
     auto formIt = runtime.forms.find(id);
@@ -207,39 +258,14 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     auto created = detail::createWindow(*formIt->second);
     detail::LoadedWindow& w = *created;
     runtime.windows[id] = std::move(created);
-    for (detail::Unit& unit : w.units)
-        if (unit.description && unit.description->kind == UnitKind::timer) {
-            const UnitId unitId = static_cast<UnitId>(&unit - w.units.data());
-            unit.timer = detail::makeUnitTimer(*runtime.clock, {id, unitId}, [id, unitId] {
-                auto& r = Runtime::get();
-                detail::LoadedWindow* tw = r.find(id);
-                if (tw && !tw->destroying)
-                    r.raise(id, unitId, event::tick);
-            });
-            detail::setTimerInterval(unit, unit.description->settings.interval);
-        }
+    detail::armTimers(w);
     if (modal)
         detail::platform::hideFromTaskbar(static_cast<detail::platform::NativeWindow>(w.host->winId()));
-
-    // Events are raised from here on, never while the units were created.
-    w.eventsOn = true;
-    runtime.raise(id, kWindowUnit, event::creation);
-    if (runtime.find(id))
-        runtime.raise(id, kWindowUnit, event::positionChanged);
-    if (runtime.find(id))
-        runtime.raise(id, kWindowUnit, event::sizeChanged);
+    detail::raiseLoadEvents(w);
     detail::LoadedWindow* live = runtime.find(id);
     if (!live)
         return true;
-
-    if (live->form->window.visible && !live->destroying) {
-        live->wantVisible = true;
-        live->host->show();
-        if (modal) {
-            live->host->raise();
-            live->host->activateWindow();
-        }
-    }
+    detail::showLoaded(*live, modal);
     detail::scheduleWindowShown(id);
     if (!modal)
         return true;
