@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PAUZIO_BUILD_DIR:-$root/build}
 command=${1:-run}
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libxcb1-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-render0-dev
     fonts-arphic-uming)
 test_packages=(xvfb xauth openbox xfwm4 trayer xdotool x11-utils x11-xserver-utils wmctrl imagemagick dbus
     python3 python3-dbus python3-gi python3-pil cpp xfconf faketime libfaketime desktop-file-utils appstream binutils-mingw-w64-x86-64
