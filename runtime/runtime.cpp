@@ -3,11 +3,13 @@
 
 #include "ico.h"
 #include "internal.h"
+#include "preparation.h"
 #include "simulated_time.h"
 #include "test_seams.h"
 #include "window_host.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -234,6 +236,11 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
         else
             runtime.clock = detail::makeQtClock();
     }
+    // Qt's pixmap cache, filled when a window gets its icon, is flushed by a
+    // timer every 30 s for as long as it holds anything: a wake-up while
+    // the program only waits for its hour. The few icons it would keep are
+    // cheap to make again.
+    QPixmapCache::setCacheLimit(0);
     const QIcon icon = detail::alphaIcon(resources.windowIcon);
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
@@ -276,18 +283,16 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     if (formIt == runtime.forms.end())
         return false;
 
-    auto created = detail::createWindow(*formIt->second);
+    // Built a moment ago by the timer whose tick loads it, or built now.
+    auto created = detail::takePrepared(id);
+    if (!created)
+        created = detail::createWindow(*formIt->second);
     detail::LoadedWindow& w = *created;
     runtime.windows[id] = std::move(created);
     for (detail::Unit& unit : w.units)
         if (unit.description && unit.description->kind == UnitKind::timer) {
             const UnitId unitId = static_cast<UnitId>(&unit - w.units.data());
-            unit.timer = runtime.clock->makeTickSource([id, unitId] {
-                auto& r = Runtime::get();
-                detail::LoadedWindow* tw = r.find(id);
-                if (tw && !tw->destroying)
-                    r.raise(id, unitId, event::tick);
-            });
+            unit.timer = detail::makeUnitTimer(*runtime.clock, id, unitId);
             detail::setTimerInterval(unit, unit.description->settings.interval);
         }
     if (modal)
@@ -414,6 +419,7 @@ void reset() {
     auto& runtime = detail::Runtime::get();
     QCoreApplication::sendPostedEvents();
     runtime.destroyAllNow();
+    detail::forgetPreparations();
     detail::clearSimulatedSchedule();
     runtime.quitPending = false;
     runtime.loopEntered = false;

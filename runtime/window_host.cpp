@@ -2,6 +2,7 @@
 
 #include "internal.h"
 #include "jpeg_decoder.h"
+#include "preparation.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -230,6 +231,7 @@ void WindowHost::preparePicture(QSize size) {
 }
 
 void WindowHost::showEvent(QShowEvent* e) {
+    rememberShownSize(m_id, size());
     // Before the window is mapped: the server has its background when it
     // first shows it.
     if (useServerPicture())
