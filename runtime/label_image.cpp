@@ -2,8 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -63,9 +66,89 @@ void LabelImage::learnLines(const QString& kept, const QString& full) {
         painter.end();
         if (trial == whole) {
             m_nextTop = top;
+            learnGlyphs(last, whole);
             return;
         }
     }
+}
+
+void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
+    // Laying out even one line takes a quarter of a millisecond when it
+    // happens once a second, from cold caches. A countdown's next line
+    // differs only in digits of one width: the glyphs of this line, laid out
+    // once, are drawn again with the other digits' glyphs in their places.
+    m_line = {};
+    QTextLayout layout(last, m_style.font, &whole);
+    QTextOption option(Qt::Alignment(m_style.flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode(m_style.flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(m_size.width());
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool oneLine = line.isValid() && !layout.createLine().isValid();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (!oneLine || runs.size() != 1 || runs.front().glyphIndexes().size() != last.size())
+        return;
+    const QGlyphRun run = runs.front();
+    const QList<quint32> digits = run.rawFont().glyphIndexesForString(QStringLiteral("0123456789"));
+    const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(digits);
+    if (digits.size() != 10 || advances.size() != 10)
+        return;
+    for (qsizetype i = 0; i < 10; ++i)
+        if (advances[i] != advances[0])
+            return;
+    for (qsizetype i = 0; i < last.size(); ++i)
+        if (last[i].isDigit() && (last[i].digitValue() < 0 || run.glyphIndexes()[i] != digits[last[i].digitValue()]))
+            return;
+    QImage trial = m_keptImage.copy();
+    QPainter painter(&trial);
+    painter.setPen(m_style.text);
+    painter.drawGlyphRun(QPointF(0, m_nextTop), run);
+    painter.end();
+    if (trial != whole)
+        return;
+    m_line.text = last;
+    m_line.run = run;
+    std::copy(digits.begin(), digits.end(), m_line.digits.begin());
+    // The rows any of these glyphs can touch, in every digit's place.
+    QRectF reach;
+    const QRawFont font = run.rawFont();
+    for (qsizetype i = 0; i < last.size(); ++i) {
+        const QPointF at = run.positions()[i] + QPointF(0, m_nextTop);
+        reach |= font.boundingRect(run.glyphIndexes()[i]).translated(at);
+        if (last[i].isDigit())
+            for (quint32 digit : digits)
+                reach |= font.boundingRect(digit).translated(at);
+    }
+    const int top = std::max(0, static_cast<int>(std::floor(reach.top() * m_ratio)) - 2);
+    const int bottom = std::min(whole.height(), static_cast<int>(std::ceil(reach.bottom() * m_ratio)) + 2);
+    m_line.rows = QRect(0, top, whole.width(), std::max(0, bottom - top));
+}
+
+bool LabelImage::canDrawGlyphs(const QString& last) const {
+    if (m_line.text.isEmpty() || last.size() != m_line.text.size() || m_line.rows.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < last.size(); ++i)
+        if (last[i] != m_line.text[i] && !(m_line.text[i].isDigit() && last[i].isDigit() && last[i].digitValue() >= 0 &&
+                                           last[i].digitValue() <= 9))
+            return false;
+    return true;
+}
+
+void LabelImage::drawGlyphs(QImage& target, const QString& last) const {
+    QList<quint32> glyphs = m_line.run.glyphIndexes();
+    for (qsizetype i = 0; i < last.size(); ++i)
+        if (last[i] != m_line.text[i])
+            glyphs[i] = m_line.digits[static_cast<std::size_t>(last[i].digitValue())];
+    QGlyphRun run = m_line.run;
+    run.setGlyphIndexes(glyphs);
+    QPainter painter(&target);
+    painter.setPen(m_style.text);
+    painter.drawGlyphRun(QPointF(0, m_nextTop), run);
 }
 
 QRect LabelImage::setText(const QString& text) {
@@ -80,15 +163,29 @@ QRect LabelImage::redraw() {
     const qsizetype lastBreak = m_text.lastIndexOf(QLatin1Char('\n'));
     if (lastBreak > 0 && !m_size.isEmpty()) {
         const QString kept = m_text.left(lastBreak);
-        if (kept != m_kept)
+        const bool sameKept = kept == m_kept && m_image.size() == m_keptImage.size();
+        if (!sameKept)
             learnLines(kept, m_text);
+        const QString last = m_text.mid(lastBreak + 1);
+        if (sameKept && canDrawGlyphs(last)) {
+            // The same image, only the last line's rows drawn again: no new
+            // image, no new paint engine, no comparison.
+            for (int y = m_line.rows.top(); y <= m_line.rows.bottom(); ++y)
+                std::memcpy(m_image.scanLine(y), m_keptImage.constScanLine(y), static_cast<std::size_t>(m_image.bytesPerLine()));
+            drawGlyphs(m_image, last);
+            return m_line.rows;
+        }
         if (m_nextTop >= 0) {
             next = m_keptImage.copy();
-            QPainter painter(&next);
-            painter.setPen(m_style.text);
-            painter.setFont(m_style.font);
-            painter.drawText(QRectF(0, m_nextTop, m_size.width(), m_size.height() - m_nextTop),
-                             m_style.flags | Qt::TextDontClip, m_text.mid(lastBreak + 1));
+            if (canDrawGlyphs(last)) {
+                drawGlyphs(next, last);
+            } else {
+                QPainter painter(&next);
+                painter.setPen(m_style.text);
+                painter.setFont(m_style.font);
+                painter.drawText(QRectF(0, m_nextTop, m_size.width(), m_size.height() - m_nextTop),
+                                 m_style.flags | Qt::TextDontClip, last);
+            }
         }
     }
     if (next.isNull()) {

@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QRect>
 #include <QString>
+
+#include <array>
 
 namespace rt::detail {
 
@@ -31,6 +34,9 @@ private:
     QImage blank() const;
     void drawFull(QImage& target, const QString& text) const;
     void learnLines(const QString& kept, const QString& full);
+    void learnGlyphs(const QString& last, const QImage& whole);
+    bool canDrawGlyphs(const QString& last) const;
+    void drawGlyphs(QImage& target, const QString& last) const;
     QRect redraw();
 
     Style m_style;
@@ -44,6 +50,13 @@ private:
     QString m_kept;
     QImage m_keptImage;
     qreal m_nextTop = -1;
+    // That line's glyphs, for lines that differ from it only in digits.
+    struct {
+        QString text;
+        QGlyphRun run;
+        std::array<quint32, 10> digits{};
+        QRect rows;  // device pixels
+    } m_line;
 };
 
 }  // namespace rt::detail
