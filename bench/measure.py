@@ -17,7 +17,6 @@ environment.
 import argparse
 import json
 import os
-import re
 import signal
 import statistics
 import subprocess
@@ -147,66 +146,38 @@ def cmd_idle(args):
 
 
 
-POLL_RE = re.compile(r"^(\d+)\s+(\d+\.\d+) (poll|ppoll)\((.*)\) = (\d+).*<(\d+\.\d+)>$")
-
-
-def parse_polls(path, main_pid):
-    """Returns (return time, timeout ms, result) of the main thread's poll
-    calls from an strace -f -ttt -T log."""
-    out = []
-    pending = {}
+def read_wakes(path):
     with open(path) as f:
-        for line in f:
-            line = line.rstrip()
-            m = re.match(r"^(\d+)\s+(\d+\.\d+) (poll|ppoll)\((.*) <unfinished \.\.\.>$", line)
-            if m:
-                pending[int(m.group(1))] = (float(m.group(2)), m.group(4))
-                continue
-            m = re.match(r"^(\d+)\s+(\d+\.\d+) <\.\.\. (poll|ppoll) resumed>(.*)\) = (\d+).*<(\d+\.\d+)>$", line)
-            if m:
-                pid = int(m.group(1))
-                if pid in pending:
-                    start, argstr = pending.pop(pid)
-                    argstr += m.group(4)
-                    if pid == main_pid:
-                        out.append((start + float(m.group(6)), _poll_timeout(m.group(3), argstr), int(m.group(5))))
-                continue
-            m = POLL_RE.match(line)
-            if m and int(m.group(1)) == main_pid:
-                out.append((float(m.group(2)) + float(m.group(6)), _poll_timeout(m.group(3), m.group(4)),
-                            int(m.group(5))))
-    return out
+        return [float(line.split()[0]) for line in f if line.strip()]
 
 
-def _poll_timeout(kind, argstr):
-    if kind == "poll":
-        m = re.search(r", (-?\d+)$", argstr.strip())
-        return int(m.group(1)) if m else None
-    m = re.search(r"tv_sec=(\d+), tv_nsec=(\d+)", argstr)
-    return int(m.group(1)) * 1000 + int(m.group(2)) / 1e6 if m else -1
-
+def tick_before(wakes, t_map, quiet=0.1):
+    """The hour's tick: the first time the main thread ran after at least
+    `quiet` seconds of rest, before the rest window was mapped."""
+    before = [w for w in wakes if w <= t_map]
+    for i in range(len(before) - 1, 0, -1):
+        if before[i] - before[i - 1] >= quiet:
+            return before[i]
+    return None
 
 
 def cmd_tick(args):
     width, height = (int(v) for v in args.size.split("x"))
     hour_ms = args.hour_ms
-    trace_log = os.path.join(args.home, f"tick-{args.size}.strace")
+    wake_log = os.path.join(args.home, f"tick-{args.size}.wakes")
     watcher = Watcher(with_damage=True)
-    prog = Program("pauzio_e2e", args.home, {"PAUZIO_E2E_HOUR_MS": str(hour_ms)},
-                   prefix=["strace", "-f", "-ttt", "-T", "--seccomp-bpf", "-e", "trace=poll,ppoll",
-                           "-o", trace_log])
+    prog = Program("pauzio_e2e", args.home, {"PAUZIO_E2E_HOUR_MS": str(hour_ms)})
     prog.start()
-
-    def app_pids():
-        return [p for p in prog.pids() if comm(p) != "strace"]
-
     t, _ = watcher.wait_owned_window(prog.pids, 60)
     if t is None:
         prog.stop()
         raise SystemExit("pauzio_e2e: no window")
     time.sleep(1)
-    app_pid = app_pids()[0]
     click_start()
+    # The main thread's wakes, watched without stopping it (its id is the
+    # process id).
+    wakes = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "wakes.py"),
+                              str(prog.proc.pid), wake_log])
     samples = []
     for k in range(args.ticks):
         t_map, rest = watcher.wait_owned_window(prog.pids, 2 * hour_ms / 1000 + 10, min_size=(width, height))
@@ -223,17 +194,16 @@ def cmd_tick(args):
         if not check["ok"]:
             shot.save(os.path.join(args.home, f"tick-{args.size}-{k}.png"))
         close_break(watcher, rest)
+    wakes.kill()
+    wakes.wait()
     prog.stop()
 
-    polls = parse_polls(trace_log, app_pid)
+    woken = read_wakes(wake_log)
     results = []
     for s in samples:
-        # The tick: the main thread's last poll that blocked with a timeout
-        # and timed out, before the rest window was mapped.
-        ticks = [r for r, timeout, res in polls if res == 0 and timeout and timeout > 0 and r <= s["map"]]
-        if not ticks:
+        tick = tick_before(woken, s["map"])
+        if tick is None:
             continue
-        tick = ticks[-1]
         after = [d for d in s["damage"] if d[0] >= tick]
         covered = full_cover_time(after, width, height)
         last_burst = last_in_burst(after)

@@ -323,9 +323,11 @@ void LabelWidget::leaveServerImage() {
 }
 
 void LabelWidget::resizeEvent(QResizeEvent* e) {
+    // Qt sends a hidden widget's resize when it is shown, the size unchanged.
+    const QSize before = m_image.image().size();
     m_image.setSize(e->size(), devicePixelRatioF());
     const QRect all = m_image.setText(m_display);
-    if (m_server) {
+    if (m_server && m_image.image().size() != before) {
         m_server = platform::makeServerImage(this, m_image.image().size());
         // The window cannot stay with the server without its label.
         if (!m_server)
