@@ -17,6 +17,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 #include <QPushButton>
@@ -180,11 +181,30 @@ void WindowHost::paintEvent(QPaintEvent* e) {
         return;
     }
     // Width and height are scaled independently, with bilinear filtering,
-    // straight into the dirty part: no screen-sized copy is kept.
+    // in full-width strips of the rows that need painting: the filter gives
+    // the same pixels as stretching the whole picture at once, and no
+    // screen-sized copy is kept. Scaled to device pixels, so a high-DPI
+    // screen gets a sharp picture.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const int first = std::max(0, static_cast<int>(std::floor(e->rect().top() * ratio)));
+    const int end = std::min(pixels.height(), static_cast<int>(std::ceil((e->rect().bottom() + 1) * ratio)));
+    constexpr int kStripRows = 64;
+    QImage strip(pixels.width(), std::min(kStripRows, std::max(1, end - first)), QImage::Format_RGB32);
+    if (strip.isNull())
+        return;
+    strip.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(e->rect());
-    painter.drawImage(rect(), m_picture);
+    for (int top = first; top < end; top += strip.height()) {
+        {
+            QPainter stretch(&strip);
+            stretch.setRenderHint(QPainter::SmoothPixmapTransform);
+            stretch.scale(1 / ratio, 1 / ratio);
+            stretch.translate(0, -top);
+            stretch.drawImage(QRect(QPoint(0, 0), pixels), m_picture);
+        }
+        painter.drawImage(QPointF(0, top / ratio), strip);
+    }
 }
 
 bool WindowHost::useServerPicture() {
@@ -200,8 +220,11 @@ bool WindowHost::useServerPicture() {
     for (LabelWidget* label : labels)
         if (m_serverPicture && !label->useServerImage())
             m_serverPicture.reset();
-    if (!m_serverPicture)
+    if (!m_serverPicture) {
+        for (LabelWidget* label : labels)
+            label->leaveServerImage();
         return false;
+    }
     setAttribute(Qt::WA_PaintOnScreen);
     setAutoFillBackground(false);
     return true;
