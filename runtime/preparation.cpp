@@ -119,7 +119,10 @@ private:
         m_prepared.reset();
         m_prepared.window = createWindow(*form->second);
         WindowHost* host = m_prepared.window->host;
+        // The native window and the style's polish, both otherwise done
+        // when the window is first shown.
         host->winId();
+        host->ensurePolished();
         auto shown = g_shownSizes.find(*id);
         host->preparePicture(shown == g_shownSizes.end() ? QSize() : shown->second);
     }

@@ -316,16 +316,22 @@ void LabelWidget::setText(std::string text) {
         return;
     m_text = std::move(text);
     m_display = fromCrLf(m_text);
-    show(m_image.setText(m_display));
+    repaintRows(m_image.setText(m_display));
 }
 
-void LabelWidget::show(QRect changed) {
+void LabelWidget::repaintRows(QRect changed) {
     // Only the rows whose pixels changed are repainted: a countdown tick
     // redraws its last line, not the two above it.
     if (changed.isEmpty())
         return;
-    if (m_server && m_server->update(m_image.image(), changed))
-        return;
+    if (m_server) {
+        if (m_server->update(m_image.image(), changed))
+            return;
+        // The server lost the label: the whole window goes back to Qt.
+        if (auto* host = qobject_cast<WindowHost*>(parentWidget()))
+            host->leaveServerPicture();
+        m_server.reset();
+    }
     const qreal ratio = m_image.image().devicePixelRatio();
     update(QRectF(changed.topLeft() / ratio, changed.size() / ratio).toAlignedRect());
 }
@@ -357,7 +363,7 @@ void LabelWidget::resizeEvent(QResizeEvent* e) {
             if (auto* host = qobject_cast<WindowHost*>(parentWidget()))
                 host->leaveServerPicture();
     }
-    show(all);
+    repaintRows(all);
     QWidget::resizeEvent(e);
 }
 

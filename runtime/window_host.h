@@ -75,7 +75,7 @@ protected:
 
 private:
     int textFlags() const;
-    void show(QRect changed);
+    void repaintRows(QRect changed);
 
     const UnitSettings& m_settings;
     std::string m_text;
