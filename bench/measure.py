@@ -314,9 +314,8 @@ def changed_share(before, after, box):
 
 def cmd_peerbreak(args):
     """A peer's break latency: from the moment just before the request is
-    sent to the last drawing on the screen before the peer's break window
-    (at least 200 x 200, mapped after the request) looks as it does 3 s
-    after its map."""
+    sent to the last drawing of the first burst after the peer's break
+    window (at least 200 x 200) is mapped."""
     watcher = Watcher(with_damage=True)
     samples = []
     for run in range(args.runs + 1):
@@ -342,21 +341,19 @@ def cmd_peerbreak(args):
             origin = window.translate_coords(watcher.root, 0, 0)
             left, top = -origin.x, -origin.y
             box = (max(0, left), max(0, top), left + geo.width, top + geo.height)
-            # The break is on the screen at the last drawing before the
-            # screen shows, to within 1 % of the window (a countdown), what
-            # it shows 3 s after the map. Screenshots are kept at 1/8 size.
-            drawn, shots = [], []
-            while time.time() < t_map + 3:
-                drawn += [d for d in watcher.damage_until(time.time() + 0.02) if d[0] >= t_map]
-                shots.append((time.time(), screenshot(box).convert("RGB").reduce(8)))
-            final = shots[-1][1]
-            seen = next(t for t, shot in shots if 1 - changed_share(shot, final, (0, 0) + final.size) >= 0.99)
-            last = max((d[0] for d in drawn if d[0] <= seen), default=seen)
+            # Timed as Pauzio's break: the last drawing of the first burst
+            # after the map. The sample counts if the window then shows
+            # something other than what was there before (Safe Eyes draws
+            # light text on black, over Xvfb's black root).
+            drawn = [d for d in watcher.damage_until(t_map + 1.5) if d[0] >= t_map]
+            after = screenshot()
+            last = last_in_burst(drawn)
             sample.update({"map_ms": (t_map - t0) * 1000, "window": [left, top, geo.width, geo.height],
-                           "painted_ms": (last - t0) * 1000,
-                           "changed": changed_share(before.crop(box).convert("RGB").reduce(8), final,
-                                                    (0, 0) + final.size)})
-            sample["ok"] = True
+                           "painted_ms": (last - t0) * 1000 if last else None,
+                           "changed": changed_share(before, after, box)})
+            sample["ok"] = last is not None and sample["changed"] >= 0.002
+            if not sample["ok"]:
+                after.save(os.path.join(args.home, f"peerbreak-{args.name}-{run}.png"))
         else:
             sample["ok"] = False
         log(f"{args.name} break {run}: {sample}")
