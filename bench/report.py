@@ -12,7 +12,10 @@ folder = sys.argv[1]
 
 def load(name):
     path = os.path.join(folder, name + ".json")
-    return json.load(open(path)) if os.path.exists(path) else None
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return json.load(f)
 
 
 PROGRAMS = [("pauzio", "Pauzio"), ("workrave", "Workrave"), ("safe-eyes", "Safe Eyes")]
@@ -20,7 +23,8 @@ startup = {n: load(f"startup-{n}") for n, _ in PROGRAMS}
 idle = {n: load(f"idle-{n}") for n, _ in PROGRAMS}
 peers = [n for n, _ in PROGRAMS[1:] if startup[n] and idle[n]]
 tick = {s: load(f"tick-{s}") for s in ("1920x1080", "3840x2160")}
-tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160")}
+tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320")}
+peerbreak = {n: load(f"peerbreak-{n}") for n, _ in PROGRAMS[1:]}
 
 
 def mb(kb):
@@ -90,6 +94,8 @@ if startup["pauzio"] and idle["pauzio"]:
              lambda n: idle[n]["run_ms"] / idle[n]["idle_s"] * 600, 1, "", None)
     peer_row("Wake-ups idle (context switches), per s", lambda n: idle[n]["ctxsw_per_s"], 2,
              "0", target_zero)
+    peer_row("Wake-ups while armed, per 30 min (the same, scaled)", lambda n: idle[n]["ctxsw_per_s"] * 1800, 1,
+             "0", target_zero)
     peer_row(f"System calls idle (strace -f -c, {p['strace_s']:.0f} s), per s",
              lambda n: idle[n]["syscalls_per_s"], 2, "0", target_zero)
 
@@ -99,28 +105,48 @@ def pauzio_row(label, value, digits, target_text, ok):
                  verdict(ok) if value is not None else "not measured"])
 
 
-for size, limit in (("1920x1080", 16), ("3840x2160", 50)):
+# The break's latency: Pauzio from its hourly tick, the peers from the
+# request, all to the last drawing of the first burst after the map.
+t = tick["1920x1080"]
+if t:
+    values = {"pauzio": t["paint_ms_median"]}
+    values.update({n: peerbreak[n]["paint_ms_median"] for n in peers if peerbreak.get(n)})
+    cells = [fmt(values.get(n)) for n, _ in PROGRAMS]
+    ratios = [ratio(values.get("pauzio"), values.get(n)) for n in ("workrave", "safe-eyes")]
+    measured = [values[n] for n in values if n != "pauzio" and values[n] is not None]
+    ok = (t["paint_ms_median"] is not None and t["paint_ms_median"] <= 16 and t["all_looked_right"]
+          and all(t["paint_ms_median"] < v for v in measured))
+    rows.append([f"Break fully on the screen, 1920x1080, ms (Pauzio: hour up; peers: request; median of "
+                 f"{len(t['samples'])}; Pauzio's max {fmt(t['paint_ms_max'])})"] + cells + ratios
+                + ["≤ 16 and below every peer", verdict(ok) if measured or not peers else verdict(None)])
+for size, limit in (("1920x1080", None), ("3840x2160", 25)):
     t = tick[size]
-    if t:
-        n = len(t["samples"])
-        pauzio_row(f"Tick to rest window mapped, {size}, ms (median of {n})", t["map_ms_median"], 1, "", None)
+    if not t:
+        continue
+    if limit:
+        ok = t["paint_ms_median"] is not None and t["paint_ms_median"] <= limit and t["all_looked_right"]
+        pauzio_row(f"Break fully on the screen, {size}, ms (hour up; median of {len(t['samples'])}; "
+                   f"max {fmt(t['paint_ms_max'])})", t["paint_ms_median"], 1, f"≤ {limit}", ok)
+    pauzio_row(f"Hour up to rest window mapped, {size}, ms (median)", t["map_ms_median"], 1, "", None)
+    rows[-1][-1] = ""
+    if t.get("first_paint_ms") is not None:
+        pauzio_row(f"First break of a run (not built ahead), {size}, ms", t["first_paint_ms"], 1, "", None)
         rows[-1][-1] = ""
-        ok = t["paint_ms_max"] is not None and t["paint_ms_max"] <= limit and t["all_looked_right"]
-        pauzio_row(f"Tick to rest window painted, {size}, ms (median of {n}; max {fmt(t['paint_ms_max'])})",
-                   t["paint_ms_median"], 1, f"≤ {limit}", ok)
 for size in ("1920x1080", "3840x2160"):
     c = tickcpu[size]
     if c:
         pauzio_row(f"CPU per countdown tick, {size}, ms (over {c['ticks']} ticks, idle subtracted)",
-                   c["cpu_ms_per_tick"], 3, "≤ 0.5", c["cpu_ms_per_tick"] <= 0.5)
-c = tickcpu["3840x2160"]
-if c:
-    pauzio_row("Peak RSS during a break at 3840x2160, MB (VmHWM)", mb(c["vm_hwm_kb"]), 1, "≤ 60",
-               mb(c["vm_hwm_kb"]) <= 60)
+                   c["cpu_ms_per_tick"], 3, "≤ 0.3", c["cpu_ms_per_tick"] <= 0.3)
+for size, c in tickcpu.items():
+    if c and c.get("peak_ratio"):
+        pauzio_row(f"Peak memory of a break / memory before it, {size} (VmHWM {fmt(mb(c['vm_hwm_kb']))} MB, "
+                   f"VmRSS before {fmt(mb(c['vm_rss_before_kb']))} MB)", c["peak_ratio"], 2, "≤ 1.15",
+                   c["peak_ratio"] <= 1.15)
 c = tickcpu["1920x1080"]
-if c:
-    pauzio_row("Peak RSS during a break at 1920x1080, MB (VmHWM)", mb(c["vm_hwm_kb"]), 1, "", None)
-    rows[-1][-1] = ""
+if c and "threads_after" in c:
+    pauzio_row(f"Threads after the first break (before it: {c['threads_before']}, during it: "
+               f"{c['threads_during']})", c["threads_after"], 0, f"≤ {c['threads_before']}",
+               c["threads_after"] <= c["threads_before"])
 
 head = ["Measure", "Pauzio", "Workrave", "Safe Eyes", "Pauzio / Workrave", "Pauzio / Safe Eyes", "Target", "Result"]
 out = []

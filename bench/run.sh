@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Pauzio's benchmark: start-up time, memory, idle CPU and wake-ups, and the
-# rest window's paint time, each program alone on its own Xvfb + openbox +
-# trayer desktop. Prints one Markdown table and writes it to
+# Pauzio's benchmark: start-up time, memory, idle CPU and wake-ups, the
+# break's latency, CPU per countdown tick and peak memory, each program
+# alone on its own Xvfb + openbox + trayer desktop. Prints one Markdown table and writes it to
 # bench/results/latest.md.
 #
 #   bench/run.sh [--peers] [--quick] [--idle SECONDS] [--peer-idle SECONDS]
 #                [--strace SECONDS] [--runs N] [--settings]
 #
 #   --peers      also measure Workrave and Safe Eyes (installed with apt-get
-#                if missing) and print the ratios
+#                if missing), their break latency too, and print the ratios
 #   --quick      idle window of 60 s instead of 600 s
 #   --idle       idle window for CPU time and context switches (default 600)
 #   --peer-idle  idle window for the peers (default: the same as --idle)
@@ -109,6 +109,14 @@ for size in 1920x1080 3840x2160; do
     session "$size" tick "$work/json/tick-$size.json" --size "$size" || exit 1
     step "pauzio: CPU per countdown tick at $size"
     session "$size" tickcpu "$work/json/tickcpu-$size.json" --size "$size" || exit 1
+done
+# An 8K break, for its peak memory: a few ticks are enough.
+step "pauzio: peak memory of a break at 7680x4320"
+session 7680x4320 tickcpu "$work/json/tickcpu-7680x4320.json" --size 7680x4320 --ticks 5 --window 10 || exit 1
+# The peers' break latency, by the same watcher, in the same run.
+for name in "${programs[@]:1}"; do
+    step "$name: break request to break on the screen"
+    session 1920x1080 peerbreak "$name" "$work/json/peerbreak-$name.json" || exit 1
 done
 
 mkdir -p "$here/results"

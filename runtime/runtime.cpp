@@ -3,10 +3,12 @@
 
 #include "ico.h"
 #include "internal.h"
+#include "preparation.h"
 #include "schedule_internal.h"
 #include "window_host.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -219,6 +221,11 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
     // Qt's timers and loops, unless a test installed a clock of its own.
     if (!runtime.clock)
         runtime.clock = detail::makeQtClock();
+    // Qt's pixmap cache, filled when a window gets its icon, is flushed by a
+    // timer every 30 s for as long as it holds anything: a wake-up while
+    // the program only waits for its hour. The few icons it would keep are
+    // cheap to make again.
+    QPixmapCache::setCacheLimit(0);
     const QIcon icon = detail::alphaIcon(resources.windowIcon);
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
@@ -255,7 +262,10 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     if (formIt == runtime.forms.end())
         return false;
 
-    auto created = detail::createWindow(*formIt->second);
+    // Built a moment ago by the timer whose tick loads it, or built now.
+    auto created = detail::takePrepared(id);
+    if (!created)
+        created = detail::createWindow(*formIt->second);
     detail::LoadedWindow& w = *created;
     runtime.windows[id] = std::move(created);
     detail::armTimers(w);

@@ -4,6 +4,7 @@
 #include "schedule.h"
 
 #include "away_watch.h"
+#include "preparation.h"
 #include "runtime.h"
 #include "schedule_internal.h"
 #include "schedule_platform.h"
@@ -20,6 +21,7 @@ namespace rt::detail {
 namespace {
 
 class ReminderTimer;
+using TickMaker = std::function<std::unique_ptr<TickSource>(std::function<void()>)>;
 
 // Time that runs on while the machine sleeps, so a sleep has a length.
 AwayWatch::Millis bootClock() {
@@ -79,8 +81,9 @@ void withdrawNotice() {
 // ticks themselves keep their grid.
 class ReminderTimer final : public TickSource {
 public:
-    ReminderTimer(Clock& clock, std::function<void()> onTick) : m_onTick(std::move(onTick)) {
-        m_ticks = clock.makeTickSource([this] { tick(); });
+    ReminderTimer(Clock& clock, const TickMaker& makeTicks, std::function<void()> onTick)
+        : m_onTick(std::move(onTick)) {
+        m_ticks = makeTicks([this] { tick(); });
         m_notice = clock.makeTickSource([this] { noticeDue(); });
         schedule().reminder = this;
     }
@@ -198,9 +201,13 @@ void installAroundBreaks(Surroundings& surroundings) {
 std::unique_ptr<TickSource> makeUnitTimer(Clock& clock, UnitRef unit, std::function<void()> onTick) {
     const auto& s = schedule();
     const bool reminder = unit == s.targets.reminderTimer;
+    // The ticks themselves also prepare the window they load, ahead of time.
+    const TickMaker makeTicks = [&clock, unit](std::function<void()> f) {
+        return makePreparingTimer(clock, unit.window, unit.unit, std::move(f));
+    };
     if (reminder && (s.settings.noticeSeconds > 0 || s.settings.awayMinutes > 0))
-        return std::make_unique<ReminderTimer>(clock, std::move(onTick));
-    return clock.makeTickSource(std::move(onTick));
+        return std::make_unique<ReminderTimer>(clock, makeTicks, std::move(onTick));
+    return makeTicks(std::move(onTick));
 }
 
 void scheduleWindowShown(WindowId window) {

@@ -2,11 +2,14 @@
 
 #include "internal.h"
 #include "jpeg_decoder.h"
+#include "preparation.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPaintEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,7 +17,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <thread>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 #include <QPushButton>
 #include <QStringList>
@@ -102,34 +106,6 @@ QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
     return button;
 }
 
-// The picture stretched to a size, width and height independently, with
-// bilinear filtering. Bands of the result are drawn on all cores at once:
-// the break must be on the screen within a frame or two of its tick.
-QImage stretched(const QImage& picture, QSize size) {
-    QImage result(size, QImage::Format_RGB32);
-    if (result.isNull())
-        return result;
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-    const int bandHeight = (size.height() + bands - 1) / bands;
-    auto drawBand = [&](int top) {
-        const int height = std::min(bandHeight, size.height() - top);
-        if (height <= 0)
-            return;
-        QImage band(result.scanLine(top), size.width(), height, result.bytesPerLine(), QImage::Format_RGB32);
-        QPainter painter(&band);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(0, -top);
-        painter.drawImage(QRect(QPoint(0, 0), size), picture);
-    };
-    std::vector<std::thread> workers;
-    for (int i = 1; i < bands; ++i)
-        workers.emplace_back(drawBand, i * bandHeight);
-    drawBand(0);
-    for (auto& worker : workers)
-        worker.join();
-    return result;
-}
-
 }  // namespace
 
 void warmUpFonts(const std::vector<const FormDescription*>& forms) {
@@ -163,7 +139,8 @@ WindowHost::WindowHost(WindowId id, const WindowSettings& settings)
 
 void WindowHost::setPicture(QImage picture) {
     m_picture = std::move(picture);
-    m_scaled = {};
+    m_serverPicture.reset();
+    m_serverTried = false;
     // The picture covers every pixel, so Qt need not clear underneath.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
     setAutoFillBackground(m_picture.isNull() && !m_settings.systemBackground);
@@ -197,24 +174,101 @@ bool WindowHost::event(QEvent* e) {
 }
 
 void WindowHost::paintEvent(QPaintEvent* e) {
+    if (m_serverPicture)
+        return;  // the display server paints the background itself
     if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch) {
         QWidget::paintEvent(e);
         return;
     }
-    // Width and height are scaled independently; the scaled copy is made
-    // once per window size, never on every paint.
-    // Scaled to device pixels, so a high-DPI screen gets a sharp picture.
+    // Width and height are scaled independently, with bilinear filtering,
+    // in full-width strips of the rows that need painting: the filter gives
+    // the same pixels as stretching the whole picture at once, and no
+    // screen-sized copy is kept. Scaled to device pixels, so a high-DPI
+    // screen gets a sharp picture.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_scaled.size() != pixels) {
-        m_scaled = stretched(m_picture, pixels);
-        m_scaled.setDevicePixelRatio(ratio);
-    }
-    // Same format as the backing store: a plain copy of the dirty part.
-    const QRectF dirty = e->rect();
+    const int first = std::max(0, static_cast<int>(std::floor(e->rect().top() * ratio)));
+    const int end = std::min(pixels.height(), static_cast<int>(std::ceil((e->rect().bottom() + 1) * ratio)));
+    constexpr int kStripRows = 64;
+    QImage strip(pixels.width(), std::min(kStripRows, std::max(1, end - first)), QImage::Format_RGB32);
+    if (strip.isNull())
+        return;
+    strip.setDevicePixelRatio(ratio);
     QPainter painter(this);
-    painter.drawImage(dirty, m_scaled, QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
+    for (int top = first; top < end; top += strip.height()) {
+        {
+            QPainter stretch(&strip);
+            stretch.setRenderHint(QPainter::SmoothPixmapTransform);
+            stretch.scale(1 / ratio, 1 / ratio);
+            stretch.translate(0, -top);
+            stretch.drawImage(QRect(QPoint(0, 0), pixels), m_picture);
+        }
+        painter.drawImage(QPointF(0, top / ratio), strip);
+    }
 }
+
+bool WindowHost::useServerPicture() {
+    if (m_serverPicture || m_serverTried)
+        return m_serverPicture != nullptr;
+    m_serverTried = true;
+    if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch || !platform::serverBackgrounds())
+        return false;
+    // Native children first: the labels over the picture keep their own
+    // pixels on the server too, or the window stays with Qt's painting.
+    const auto labels = findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly);
+    m_serverPicture = platform::uploadPicture(this, m_picture);
+    for (LabelWidget* label : labels)
+        if (m_serverPicture && !label->useServerImage())
+            m_serverPicture.reset();
+    if (!m_serverPicture) {
+        for (LabelWidget* label : labels)
+            label->leaveServerImage();
+        return false;
+    }
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAutoFillBackground(false);
+    return true;
+}
+
+void WindowHost::stretchOnServer(QSize size) {
+    if (!m_serverPicture || size.isEmpty())
+        return;
+    // Out of room on the server: Qt paints the picture instead.
+    if (!m_serverPicture->stretchTo((QSizeF(size) * devicePixelRatioF()).toSize()))
+        leaveServerPicture();
+}
+
+void WindowHost::leaveServerPicture() {
+    if (!m_serverPicture)
+        return;
+    m_serverPicture.reset();
+    for (LabelWidget* label : findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly))
+        label->leaveServerImage();
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
+}
+
+void WindowHost::preparePicture(QSize size) {
+    if (useServerPicture())
+        stretchOnServer(size);
+}
+
+void WindowHost::showEvent(QShowEvent* e) {
+    rememberShownSize(m_id, size());
+    // Before the window is mapped: the server has its background when it
+    // first shows it.
+    if (useServerPicture())
+        stretchOnServer(size());
+    QWidget::showEvent(e);
+}
+
+void WindowHost::resizeEvent(QResizeEvent* e) {
+    if (isVisible())
+        stretchOnServer(e->size());
+    QWidget::resizeEvent(e);
+}
+
+QPaintEngine* WindowHost::paintEngine() const { return m_serverPicture ? nullptr : QWidget::paintEngine(); }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
     // The runtime decides: the window goes through its own destroy path.
@@ -256,6 +310,8 @@ LabelWidget::LabelWidget(QWidget* parent, const UnitSettings& settings)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     applyFont(this, settings);
+    m_image.setStyle({font(), toColour(settings.textColour), toColour(settings.backgroundColour), textFlags()});
+    m_image.setSize(size(), devicePixelRatioF());
     setText(std::string(settings.text));
 }
 
@@ -263,25 +319,56 @@ void LabelWidget::setText(std::string text) {
     if (text == m_text && !m_display.isNull())
         return;
     m_text = std::move(text);
-    QString display = fromCrLf(m_text);
-    // Only the lines from the first one that changed are repainted: a
-    // countdown tick redraws its last line, not the two above it.
-    const QStringList before = m_display.split(QLatin1Char('\n'));
-    const QStringList after = display.split(QLatin1Char('\n'));
-    qsizetype same = 0;
-    while (same < before.size() && same < after.size() && same + 1 < after.size() && before[same] == after[same])
-        ++same;
-    m_display = std::move(display);
-    if (same == 0 || m_display.isEmpty()) {
-        update();
+    m_display = fromCrLf(m_text);
+    repaintRows(m_image.setText(m_display));
+}
+
+void LabelWidget::repaintRows(QRect changed) {
+    // Only the rows whose pixels changed are repainted: a countdown tick
+    // redraws its last line, not the two above it.
+    if (changed.isEmpty())
         return;
+    if (m_server) {
+        if (m_server->update(m_image.image(), changed))
+            return;
+        // The server lost the label: the whole window goes back to Qt.
+        if (auto* host = qobject_cast<WindowHost*>(parentWidget()))
+            host->leaveServerPicture();
+        m_server.reset();
     }
-    const QStringList kept = after.mid(0, same);
-    const QFontMetrics metrics(font());
-    const int keptHeight = metrics.boundingRect(QRect(0, 0, width(), 100'000), textFlags(), kept.join(QLatin1Char('\n'))).height();
-    // A little above the next line's top, in case its glyphs reach up.
-    const int top = std::max(0, keptHeight - metrics.leading() - 2);
-    update(QRect(0, top, width(), height() - top));
+    const qreal ratio = m_image.image().devicePixelRatio();
+    update(QRectF(changed.topLeft() / ratio, changed.size() / ratio).toAlignedRect());
+}
+
+bool LabelWidget::useServerImage() {
+    setAttribute(Qt::WA_NativeWindow);
+    m_server = platform::makeServerImage(this, m_image.image().size());
+    if (!m_server || !m_server->update(m_image.image(), m_image.image().rect())) {
+        m_server.reset();
+        return false;
+    }
+    return true;
+}
+
+void LabelWidget::leaveServerImage() {
+    m_server.reset();
+    update();
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* e) {
+    // Qt sends a hidden widget's resize when it is shown, the size unchanged.
+    const QSize before = m_image.image().size();
+    m_image.setSize(e->size(), devicePixelRatioF());
+    const QRect all = m_image.setText(m_display);
+    if (m_server && m_image.image().size() != before) {
+        m_server = platform::makeServerImage(this, m_image.image().size());
+        // The window cannot stay with the server without its label.
+        if (!m_server)
+            if (auto* host = qobject_cast<WindowHost*>(parentWidget()))
+                host->leaveServerPicture();
+    }
+    repaintRows(all);
+    QWidget::resizeEvent(e);
 }
 
 int LabelWidget::textFlags() const {
@@ -291,13 +378,16 @@ int LabelWidget::textFlags() const {
     return flags;
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
+void LabelWidget::paintEvent(QPaintEvent* e) {
+    if (m_server)
+        return;  // the display server keeps the label's pixels
+    const qreal ratio = m_image.image().devicePixelRatio();
+    const QRectF dirty = e->rect();
     QPainter painter(this);
-    painter.fillRect(rect(), toColour(m_settings.backgroundColour));
-    painter.setPen(toColour(m_settings.textColour));
-    painter.setFont(font());
-    painter.drawText(rect(), textFlags(), m_display);
+    painter.drawImage(dirty, m_image.image(), QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
 }
+
+QPaintEngine* LabelWidget::paintEngine() const { return m_server ? nullptr : QWidget::paintEngine(); }
 
 void setLabelText(QWidget* label, const std::string& text) { static_cast<LabelWidget*>(label)->setText(text); }
 

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "form.h"
+#include "label_image.h"
+#include "platform/server_picture.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 namespace rt::detail {
@@ -22,22 +25,34 @@ public:
     void setPicture(QImage picture);
     bool hasPicture() const { return !m_picture.isNull(); }
     const QImage& picture() const { return m_picture; }
+    // Hands a stretched picture to the display server where it can draw
+    // it, stretched to this size (device-independent pixels) ahead of
+    // time; the window is then painted by the server, not by Qt.
+    void preparePicture(QSize size);
+    // Back to Qt's painting, for good (the server ran out of room).
+    void leaveServerPicture();
     // Watches a child for Escape.
     void watchKeys(QWidget* child);
 
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    QPaintEngine* paintEngine() const override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool handleEscape(QEvent* e);
+    bool useServerPicture();
+    void stretchOnServer(QSize size);
 
     WindowId m_id;
     const WindowSettings& m_settings;
     QImage m_picture;
-    QImage m_scaled;  // the picture at the current size, made once per size
+    std::unique_ptr<platform::ServerPicture> m_serverPicture;
+    bool m_serverTried = false;
     bool m_frameChecked = false;
 };
 
@@ -49,16 +64,25 @@ public:
     LabelWidget(QWidget* parent, const UnitSettings& settings);
     void setText(std::string text);
     const std::string& text() const { return m_text; }
+    // Makes the label a native child whose pixels the display server keeps;
+    // false if it cannot, and the label stays as it was.
+    bool useServerImage();
+    void leaveServerImage();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    QPaintEngine* paintEngine() const override;
 
 private:
     int textFlags() const;
+    void repaintRows(QRect changed);
 
     const UnitSettings& m_settings;
     std::string m_text;
     QString m_display;
+    LabelImage m_image;
+    std::unique_ptr<platform::ServerImage> m_server;
 };
 
 }  // namespace rt::detail

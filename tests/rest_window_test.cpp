@@ -2,8 +2,11 @@
 // label centring, snapping back, Escape, the main window's enabled state and
 // the picture.
 #include "countdown.h"
+#include "embedded.h"
+#include "jpeg_decoder.h"
 #include "program_fixture.h"
 
+#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -259,6 +262,30 @@ private slots:
             for (int x = box.left(); x < box.right() && !silver; ++x)
                 silver = qGray(shot.pixel(x, y)) > 150;
         QVERIFY(silver);
+    }
+
+    void theChartIsStretchedAsOneBilinearPicture() {
+        // Drawn straight into each dirty part, the chart must look as if it
+        // had been stretched to the whole window at once.
+        BreakRun run;
+        QImage shot;
+        run.atBreak(1500, [&] { shot = restHost()->grab().toImage().convertToFormat(QImage::Format_RGB32); });
+        run.runThroughFirstBreak();
+        QImage whole(shot.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(whole.rect(), rt::detail::decodeJpeg(assets::restPicture()));
+        }
+        // Outside the label's box every pixel is the same; the box's edges
+        // cut the paint into spans, where a filter started mid-row would
+        // round differently.
+        const QRect label = centredLabelRect();
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                differing += !label.contains(x, y) && shot.pixel(x, y) != whole.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     void countdownTextFormat_data() {

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "internal.h"
 #include "jpeg_decoder.h"
+#include "preparation.h"
 #include "launch_internal.h"
 #include "simulated_time.h"
 
@@ -119,6 +120,7 @@ void reset() {
     auto& runtime = Runtime::get();
     QCoreApplication::sendPostedEvents();
     runtime.destroyAllNow();
+    detail::forgetPreparations();
     sim::clearSchedule();
     runtime.quitPending = false;
     runtime.loopEntered = false;

@@ -1,0 +1,228 @@
+"""The X display as a person sees it: windows created and mapped, drawing
+on the screen (Damage), screenshots, and clicks."""
+import os
+import re
+import select
+import subprocess
+import time
+
+from Xlib import X, display as xdisplay
+from Xlib.ext import damage, res
+
+
+class Watcher:
+    """Watches the X display: every window's creation and mapping, and all
+    drawing on the screen (Damage on the root window). Event times are the
+    moment the event was read from the socket (time.time(), realtime)."""
+
+    def __init__(self, with_damage=False):
+        self.d = xdisplay.Display()
+        self.d.set_error_handler(lambda *a, **k: None)
+        self.root = self.d.screen().root
+        self.pid_atom = self.d.intern_atom("_NET_WM_PID")
+        # Events read but not yet handed out (those after the one a wait
+        # returned at).
+        self.backlog = []
+        self.d.res_query_version()
+        self._select_tree(self.root)
+        if with_damage:
+            self.d.damage_query_version()
+            self.root.damage_create(damage.DamageReportRawRectangles)
+        self.d.flush()
+
+    def _select(self, window):
+        window.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+
+    def _select_tree(self, window):
+        self._select(window)
+        try:
+            for child in window.query_tree().children:
+                self._select_tree(child)
+        except Exception:
+            pass
+
+    def pump(self, timeout):
+        """Reads the events that come within timeout seconds; returns them as
+        (time, event) pairs, each timed when it was read. Events Xlib has
+        already read into its queue come first, without waiting on the
+        socket: waiting there while they sit in the queue would time them
+        up to the whole timeout late."""
+        got, self.backlog = self.backlog, []
+        if not got and not self.d.pending_events():
+            select.select([self.d.fileno()], [], [], timeout)
+        while self.d.pending_events():
+            ev = self.d.next_event()
+            if ev.type == X.CreateNotify:
+                self._select(ev.window)
+            got.append((time.time(), ev))
+        self.d.flush()
+        return got
+
+    def damage_until(self, end):
+        """Every rectangle drawn on the screen until the time end, as
+        (time, x, y, width, height)."""
+        drawn = []
+        while time.time() < end:
+            for t, ev in self.pump(max(0.0, end - time.time())):
+                if ev.type == self.d.extension_event.DamageNotify:
+                    a = ev.area
+                    drawn.append((t, a.x, a.y, a.width, a.height))
+        return drawn
+
+    def window_pid(self, window):
+        """The pid of the X client that created the window (X-Resource), or
+        else its _NET_WM_PID."""
+        try:
+            reply = self.d.res_query_client_ids([{"client": window.id, "mask": res.LocalClientPIDMask}])
+            for entry in reply.ids:
+                if entry.value:
+                    return int(entry.value[0])
+        except Exception:
+            pass
+        try:
+            prop = window.get_full_property(self.pid_atom, X.AnyPropertyType)
+            return int(prop.value[0]) if prop and len(prop.value) else None
+        except Exception:
+            return None
+
+    def owned_viewable(self, window, pids, depth=2):
+        """The window or a descendant that belongs to one of pids, is
+        viewable and larger than 8 x 8, or None."""
+        try:
+            if self.window_pid(window) in pids:
+                attrs = window.get_attributes()
+                geo = window.get_geometry()
+                if attrs.map_state == X.IsViewable and geo.width >= 8 and geo.height >= 8:
+                    return window
+            if depth > 0:
+                for child in window.query_tree().children:
+                    found = self.owned_viewable(child, pids, depth - 1)
+                    if found is not None:
+                        return found
+        except Exception:
+            pass
+        return None
+
+    def wait_owned_window(self, pids_fn, timeout, min_size=None):
+        """Waits for a window of the program to become viewable; returns
+        (time, window). Checks on each MapNotify, and every 5 ms the windows
+        of the program it has seen created (in case a map went by unseen)."""
+        deadline = time.time() + timeout
+        created = []
+        while time.time() < deadline:
+            if not pids_fn():
+                return None, None
+            batch = self.pump(0.005)
+            for i, (t, ev) in enumerate(batch):
+                if ev.type == X.CreateNotify:
+                    created.append(ev.window)
+                if ev.type == X.MapNotify:
+                    found = self.owned_viewable(ev.window, set(pids_fn()))
+                    if found is not None and self._big_enough(found, min_size):
+                        self.backlog = batch[i + 1:]
+                        return t, found
+            pids = set(pids_fn())
+            for window in created:
+                found = self.owned_viewable(window, pids, depth=0)
+                if found is not None and self._big_enough(found, min_size):
+                    return time.time(), found
+        return None, None
+
+    @staticmethod
+    def _big_enough(window, min_size):
+        if not min_size:
+            return True
+        geo = window.get_geometry()
+        return geo.width >= min_size[0] and geo.height >= min_size[1]
+
+
+def xwininfo_geometry(wid):
+    out = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout
+    vals = {}
+    for key, pat in (("x", r"Absolute upper-left X:\s+(-?\d+)"), ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
+                     ("w", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)")):
+        m = re.search(pat, out)
+        vals[key] = int(m.group(1)) if m else 0
+    return vals
+
+
+def find_window(title):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         capture_output=True, text=True).stdout.split()
+    return int(out[0]) if out else None
+
+
+def screenshot(box=None):
+    from PIL import ImageGrab
+    return ImageGrab.grab(bbox=box, xdisplay=os.environ["DISPLAY"])
+
+
+def click_start(title="PauzioV0.1"):
+    """Clicks Pauzio's start button (client 64..136, 8..40) and checks that
+    the caption changed."""
+    deadline = time.time() + 10
+    wid = None
+    while wid is None and time.time() < deadline:
+        wid = find_window(title)
+        time.sleep(0.05)
+    if wid is None:
+        raise SystemExit(f"no window titled {title}")
+    subprocess.run(["xdotool", "windowactivate", "--sync", str(wid)], capture_output=True)
+    g = xwininfo_geometry(wid)
+    box = (g["x"] + 64, g["y"] + 8, g["x"] + 136, g["y"] + 40)
+    before = screenshot(box).tobytes()
+    subprocess.run(["xdotool", "mousemove", str(g["x"] + 100), str(g["y"] + 24), "click", "1"], check=True)
+    clicked = time.time()
+    for _ in range(100):
+        time.sleep(0.02)
+        if screenshot(box).tobytes() != before:
+            return wid, clicked
+    raise SystemExit("the start button did not change after the click")
+
+
+def label_and_chart(img, width, height):
+    """Whether a screenshot shows the label (a black 344 x 80 box in the
+    middle with light text) over the chart (white background, dark lines)."""
+    left, top = (width - 344) // 2, (height - 80) // 2
+    px = img.load()
+    box = [px[x, y] for x in range(left + 4, left + 340, 3) for y in range(top + 4, top + 76, 3)]
+    black = sum(1 for p in box if max(p[:3]) < 40)
+    light = sum(1 for p in box if min(p[:3]) > 120)
+    outside = [px[x, y] for x in range(0, width, 7) for y in range(0, height, 7)
+               if not (left - 10 <= x < left + 354 and top - 10 <= y < top + 90)]
+    white = sum(1 for p in outside if min(p[:3]) > 230)
+    dark = sum(1 for p in outside if max(p[:3]) < 128)
+    return {"label_black": black / len(box), "label_light": light / len(box),
+            "chart_white": white / len(outside), "chart_dark": dark / len(outside),
+            "ok": black / len(box) > 0.5 and light / len(box) > 0.01
+            and white / len(outside) > 0.5 and dark / len(outside) > 0.005}
+
+
+def full_cover_time(events, width, height, cell=16):
+    """The time of the damage event that completed a cover of the whole
+    screen (in cells of 16 px), or None."""
+    cols, rows = (width + cell - 1) // cell, (height + cell - 1) // cell
+    grid = bytearray(cols * rows)
+    left = cols * rows
+    for t, x, y, w, h in events:
+        for r in range(max(0, y // cell), min(rows, (y + h + cell - 1) // cell)):
+            row = grid[r * cols:(r + 1) * cols]
+            c0, c1 = max(0, x // cell), min(cols, (x + w + cell - 1) // cell)
+            left -= c1 - c0 - sum(row[c0:c1])
+            grid[r * cols + c0:r * cols + c1] = b"\x01" * (c1 - c0)
+        if left <= 0:
+            return t
+    return None
+
+
+def last_in_burst(events, gap=0.15):
+    """The last damage event of the first burst (events less than gap s
+    apart)."""
+    if not events:
+        return None
+    last = events[0][0]
+    for t, *_ in events[1:]:
+        if t - last > gap:
+            break
+        last = t
+    return last
