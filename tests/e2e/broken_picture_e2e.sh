@@ -4,7 +4,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
 
-export PAUZIO_E2E_HOUR_MS=2000
+export PAUZIO_E2E_HOUR_MS=3000
 harness_start 1920x1080
 harness_run_app "$PAUZIO_E2E" --broken-picture
 main=$(harness_main_window) || exit 1

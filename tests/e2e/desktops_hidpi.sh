@@ -10,7 +10,7 @@ source "$here/harness.sh"
 factor=${1:-2} size=${2:-3840x2160}
 screen_w=${size%x*} screen_h=${size#*x}
 export QT_SCALE_FACTOR=$factor QT_AUTO_SCREEN_SCALE_FACTOR=0 QT_ENABLE_HIGHDPI_SCALING=1
-export PAUZIO_E2E_HOUR_MS=2000
+export PAUZIO_E2E_HOUR_MS=3000
 harness_start "$size"
 harness_run_app "$PAUZIO_E2E"
 main=$(harness_main_window) || exit 1

@@ -8,7 +8,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
 
-export PAUZIO_WM=${1:-xfwm4} PAUZIO_TRAY=trayer PAUZIO_E2E_HOUR_MS=2000
+export PAUZIO_WM=${1:-xfwm4} PAUZIO_TRAY=trayer PAUZIO_E2E_HOUR_MS=3000
 harness_private_bus
 harness_start 1920x1080
 harness_run_app "$PAUZIO_E2E"

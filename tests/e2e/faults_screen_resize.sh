@@ -6,7 +6,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
 
-export PAUZIO_E2E_HOUR_MS=2000
+export PAUZIO_E2E_HOUR_MS=3000
 harness_start 2560x1600
 harness_set_screen 1920 1080
 harness_run_app "$PAUZIO_E2E"

@@ -7,7 +7,7 @@ source "$here/harness.sh"
 
 size=${1:-1920x1080}
 screen_w=${size%x*} screen_h=${size#*x}
-export PAUZIO_E2E_HOUR_MS=2000
+export PAUZIO_E2E_HOUR_MS=3000
 harness_start "$size"
 harness_run_app "$PAUZIO_E2E"
 main=$(harness_main_window) || exit 1

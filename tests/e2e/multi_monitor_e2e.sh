@@ -8,7 +8,7 @@ harness_start 3840x1080
 xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
 xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
 
-PAUZIO_E2E_HOUR_MS=2000 harness_run_app "$PAUZIO_E2E"
+PAUZIO_E2E_HOUR_MS=3000 harness_run_app "$PAUZIO_E2E"
 main=$(harness_wait_window "$MAIN_TITLE") || exit 1
 harness_wait_frame "$main"
 sleep 0.3

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
         const int speedup = std::atoi(value);
         rt::testing::rewriteIntervals([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
     } else {
-        // The reminder arms the notice's timer its lead (at most ten minutes)
-        // before the hour: that one keeps its lead before the quick hour.
+        // Timers armed a little before the hour (the notice's lead, at most
+        // ten minutes; the break built two seconds ahead) keep that lead
+        // before the quick hour, so the quick hour must be longer than it.
         rt::testing::rewriteIntervals([hour](int ms) {
             const int beforeTheHour = 3'600'000 - ms;
             if (beforeTheHour == 0)
