@@ -19,10 +19,8 @@ int startUp() {
                                             .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     rt::loadStartWindow(main_window::kWindowId);
     const rt::Launch& launch = rt::launch();
-    if (launch.start)
-        main_window::startStop();
-    if (launch.hidden)
-        main_window::startInTray();
+    if (launch.start) main_window::startStop();
+    if (launch.hidden) main_window::startInTray();
     rt::runMessageLoop();
     return 0;
 }

@@ -1,13 +1,13 @@
 // The main window: its form, its units and its handlers.
 #pragma once
 
-#include "form.h"
-#include "launch.h"
-#include "units.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "form.h"
+#include "launch.h"
+#include "units.h"
 
 namespace main_window {
 

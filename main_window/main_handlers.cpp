@@ -1,13 +1,13 @@
 // The main window's handlers: the Start/Stop button, the hourly timer and
 // the tray presence. The reminder's state is the button's caption together
 // with the timer's interval.
+#include <string>
+
 #include "embedded.h"
 #include "launch.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
-
-#include <string>
 
 namespace main_window {
 namespace {
@@ -22,27 +22,23 @@ bool showTrayIcon() {
 }  // namespace
 
 void minimiseToTray() {
-    if (rt::readInt(mainWindow, rt::prop::windowPosition) != rt::position::minimised)
-        return;
+    if (rt::readInt(mainWindow, rt::prop::windowPosition) != rt::position::minimised) return;
     // Without a tray the window stays minimised on the taskbar: hidden, it
     // could never be brought back.
-    if (showTrayIcon())
-        rt::writeBool(mainWindow, rt::prop::visible, false);
+    if (showTrayIcon()) rt::writeBool(mainWindow, rt::prop::visible, false);
 }
 
 void startInTray() {
     // The window was loaded hidden. With a tray it just stays hidden, where
     // a minimised window ends up; shown minimised first, X11 would keep its
     // iconic start hint and iconify it again when the tray brings it back.
-    if (!showTrayIcon())
-        rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised);
+    if (!showTrayIcon()) rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised);
 }
 
 void removeTrayIcon() { rt::trayIcon(kWindowId, std::nullopt, std::nullopt); }
 
 void restoreFromTray(std::int32_t notification) {
-    if (notification != rt::tray::doubleClick)
-        return;
+    if (notification != rt::tray::doubleClick) return;
     // Shown first: restoring acts only on a visible window.
     rt::writeBool(mainWindow, rt::prop::visible, true);
     rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::normal);

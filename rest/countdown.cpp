@@ -1,11 +1,11 @@
 #include "countdown.h"
 
+#include <string>
+
 #include "launch.h"
 #include "rest_form.h"
 #include "runtime.h"
 #include "schedule_words.h"
-
-#include <string>
 
 namespace rest {
 

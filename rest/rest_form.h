@@ -1,10 +1,10 @@
 // The rest window: its form, its units and its handlers.
 #pragma once
 
+#include <cstdint>
+
 #include "form.h"
 #include "units.h"
-
-#include <cstdint>
 
 namespace rest {
 

@@ -8,15 +8,15 @@ namespace rest {
 
 std::uintptr_t restWindowHandle = 0;
 
-int centredOffset(int windowExtent, int labelExtent) {
-    return static_cast<int>((windowExtent - labelExtent) / 2.0);
-}
+int centredOffset(int windowExtent, int labelExtent) { return static_cast<int>((windowExtent - labelExtent) / 2.0); }
 
 void placeFullScreen() { rt::move(restWindow, 0, 0, rt::screenWidth(), rt::screenHeight()); }
 
 void centreLabel() {
-    const int left = centredOffset(rt::readInt(restWindow, rt::prop::width), rt::readInt(countdownLabel, rt::prop::width));
-    const int top = centredOffset(rt::readInt(restWindow, rt::prop::height), rt::readInt(countdownLabel, rt::prop::height));
+    const int left =
+        centredOffset(rt::readInt(restWindow, rt::prop::width), rt::readInt(countdownLabel, rt::prop::width));
+    const int top =
+        centredOffset(rt::readInt(restWindow, rt::prop::height), rt::readInt(countdownLabel, rt::prop::height));
     rt::move(countdownLabel, left, top);
 }
 

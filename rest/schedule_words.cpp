@@ -6,13 +6,10 @@ namespace rest {
 
 std::string chineseNumeral(int n) {
     static constexpr std::array<const char*, 10> digits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    if (n == 2)
-        return "两";
-    if (n < 1 || n > 99)
-        return std::to_string(n);
+    if (n == 2) return "两";
+    if (n < 1 || n > 99) return std::to_string(n);
     std::string words;
-    if (n >= 10)
-        words = std::string(n >= 20 ? digits[n / 10] : "") + "十";
+    if (n >= 10) words = std::string(n >= 20 ? digits[n / 10] : "") + "十";
     return words + digits[n % 10];
 }
 

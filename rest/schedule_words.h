@@ -3,9 +3,9 @@
 // (1小时, 50分钟); a break in Chinese numerals (五分钟, 三分钟).
 #pragma once
 
-#include "launch.h"
-
 #include <string>
+
+#include "launch.h"
 
 namespace rest {
 

@@ -20,25 +20,20 @@ constexpr AroundBreaksKey kKeys[] = {
 };
 
 std::string allowed(const AroundBreaksKey& key) {
-    if (key.flag)
-        return "true or false";
+    if (key.flag) return "true or false";
     return "0 (off) or a whole number from " + std::to_string(key.min) + " to " + std::to_string(key.max);
 }
 
 bool take(Schedule& schedule, const AroundBreaksKey& key, std::string value) {
-    while (!value.empty() && value.back() == ' ')
-        value.pop_back();
-    while (!value.empty() && value.front() == ' ')
-        value.erase(0, 1);
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
     if (key.flag) {
-        if (value != "true" && value != "false")
-            return false;
+        if (value != "true" && value != "false") return false;
         schedule.*key.flag = value == "true";
         return true;
     }
     const auto number = wholeNumber(value);
-    if (!number || (*number != 0 && (*number < key.min || *number > key.max)))
-        return false;
+    if (!number || (*number != 0 && (*number < key.min || *number > key.max))) return false;
     schedule.*key.number = static_cast<int>(*number);
     return true;
 }
@@ -48,10 +43,8 @@ bool take(Schedule& schedule, const AroundBreaksKey& key, std::string value) {
 bool takeAroundBreaksKey(SettingsRead& read, const std::string& file, const std::string& name,
                          const std::string& value) {
     for (const AroundBreaksKey& key : kKeys) {
-        if (key.name != name)
-            continue;
-        if (read.from.count(name))
-            return true;  // a more important file has set it
+        if (key.name != name) continue;
+        if (read.from.count(name)) return true;  // a more important file has set it
         if (take(read.schedule, key, value))
             read.from[name] = file;
         else
@@ -64,8 +57,7 @@ bool takeAroundBreaksKey(SettingsRead& read, const std::string& file, const std:
 
 std::string aroundBreaksKeyNames() {
     std::string names;
-    for (const AroundBreaksKey& key : kKeys)
-        names += (names.empty() ? "" : ", ") + std::string(key.name);
+    for (const AroundBreaksKey& key : kKeys) names += (names.empty() ? "" : ", ") + std::string(key.name);
     return names;
 }
 

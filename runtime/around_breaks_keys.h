@@ -2,9 +2,9 @@
 // away_minutes and all_screens. The settings reader hands them here.
 #pragma once
 
-#include "settings.h"
-
 #include <string>
+
+#include "settings.h"
 
 namespace rt::detail {
 

@@ -6,17 +6,19 @@ namespace rt::detail {
 
 bool& AwayWatch::flag(Source source) {
     switch (source) {
-    case Source::idle: return m_idle;
-    case Source::lock: return m_locked;
-    case Source::sleep: break;
+        case Source::idle:
+            return m_idle;
+        case Source::lock:
+            return m_locked;
+        case Source::sleep:
+            break;
     }
     return m_asleep;
 }
 
 void AwayWatch::set(Source source, bool on, Millis now) {
     bool& state = flag(source);
-    if (state == on)
-        return;
+    if (state == on) return;
     const bool wasAway = away();
     const Millis began = source == Source::idle ? now - m_threshold : now;
     state = on;
@@ -25,8 +27,7 @@ void AwayWatch::set(Source source, bool on, Millis now) {
         return;
     }
     // Back only once every source is off: a lock screen takes input too.
-    if (!away() && now - m_since >= m_threshold && m_onBack)
-        m_onBack();
+    if (!away() && now - m_since >= m_threshold && m_onBack) m_onBack();
 }
 
 }  // namespace rt::detail

@@ -1,13 +1,13 @@
 // Real timers and loops on Qt, and the injection point for other ones.
 #include "clock.h"
-#include "internal.h"
-#include "schedule_internal.h"
 
 #include <QEventLoop>
 #include <QTimer>
-
 #include <utility>
 #include <vector>
+
+#include "internal.h"
+#include "schedule_internal.h"
 
 namespace rt::detail {
 namespace {
@@ -33,8 +33,7 @@ public:
     }
 
     void run(const std::function<bool()>& done) override {
-        if (done())
-            return;
+        if (done()) return;
         QEventLoop loop;
         m_loops.push_back({&loop, &done});
         loop.exec();
@@ -44,8 +43,7 @@ public:
     void wake() override {
         // An outer loop told to exit ends once the inner ones have returned.
         for (auto& [loop, done] : m_loops)
-            if ((*done)())
-                loop->exit(0);
+            if ((*done)()) loop->exit(0);
     }
 
 private:
@@ -58,10 +56,8 @@ std::unique_ptr<Clock> makeQtClock() { return std::make_unique<QtClock>(); }
 
 void install(Surroundings surroundings) {
     auto& runtime = Runtime::get();
-    if (surroundings.clock)
-        runtime.clock = std::move(surroundings.clock);
-    if (surroundings.trayAvailable)
-        runtime.trayAvailable = std::move(surroundings.trayAvailable);
+    if (surroundings.clock) runtime.clock = std::move(surroundings.clock);
+    if (surroundings.trayAvailable) runtime.trayAvailable = std::move(surroundings.trayAvailable);
     installAroundBreaks(surroundings);
 }
 

@@ -3,14 +3,14 @@
 // own.
 #pragma once
 
-#include "away_watch.h"
-#include "schedule_platform.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "away_watch.h"
+#include "schedule_platform.h"
 
 namespace rt::detail {
 

@@ -2,11 +2,11 @@
 // object exists: nothing here may open a display.
 #include "command_line.h"
 
-#include "settings.h"
-#include "version.h"
-
 #include <QCommandLineParser>
 #include <QStringList>
+
+#include "settings.h"
+#include "version.h"
 
 namespace rt::detail {
 namespace {
@@ -14,20 +14,19 @@ namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The application object reads these itself; they stay out of --help.
-const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                       "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
-                                       "stylesheet", "qmljsdebugger"};
+const char* const kQtValueOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                       "display",         "geometry",           "style",         "stylesheet",
+                                       "qmljsdebugger"};
 const char* const kQtFlags[] = {"reverse", "widgetcount"};
 
 CommandLine usageError(const QString& message) {
     CommandLine line;
     line.action = CommandLine::Action::usageError;
     QString text = message.trimmed();
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     // Qt's own messages start with a capital; ours read on after "pauzio: ".
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
+    if (!text.isEmpty()) text[0] = text[0].toLower();
     line.error = text.toStdString() + "; see pauzio --help";
     return line;
 }
@@ -45,10 +44,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const QCommandLineOption autostart("autostart", {}, "on|off");
     parser.addOptions({help, version, start, hidden, autostart});
     std::vector<QCommandLineOption> schedule;
-    for (const ScheduleKey& key : kScheduleKeys)
-        schedule.emplace_back(q(key.option), QString(), "MINUTES");
-    for (const QCommandLineOption& option : schedule)
-        parser.addOption(option);
+    for (const ScheduleKey& key : kScheduleKeys) schedule.emplace_back(q(key.option), QString(), "MINUTES");
+    for (const QCommandLineOption& option : schedule) parser.addOption(option);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(name, {}, "value");
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -61,8 +58,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
 
     QStringList list{QStringLiteral("pauzio")};
-    for (const std::string& arg : args)
-        list << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+    for (const std::string& arg : args) list << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
     if (!parser.parse(list))
         return usageError(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
     if (!parser.positionalArguments().isEmpty())
@@ -81,13 +77,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const QString value = parser.value(autostart);
         if (value != QLatin1String("on") && value != QLatin1String("off"))
             return usageError(QStringLiteral("--autostart takes on or off, not '%1'").arg(value));
-        line.action = value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
+        line.action =
+            value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
         return line;
     }
     for (std::size_t i = 0; i < std::size(kScheduleKeys); ++i) {
         const ScheduleKey& key = kScheduleKeys[i];
-        if (!parser.isSet(schedule[i]))
-            continue;
+        if (!parser.isSet(schedule[i])) continue;
         const QString value = parser.value(schedule[i]);
         const auto number = wholeNumber(value.toStdString());
         if (!number || *number < key.min || *number > key.max)

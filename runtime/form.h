@@ -2,12 +2,12 @@
 // bindings, as plain data. The runtime turns one into a Qt window on load.
 #pragma once
 
-#include "units.h"
-
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "units.h"
 
 namespace rt {
 
@@ -36,17 +36,17 @@ enum class Border { none = 0, fixed = 2 };
 enum class PictureMode { none = 0, stretch = 3 };
 
 struct WindowSettings {
-    Rect design{};                  // outer rectangle, frame and title bar included
-    bool centred = false;         // centred on the primary screen at creation
-    bool visible = true;          // shown once the creation events have run
+    Rect design{};         // outer rectangle, frame and title bar included
+    bool centred = false;  // centred on the primary screen at creation
+    bool visible = true;   // shown once the creation events have run
     std::string_view title{};
     Border border = Border::fixed;
     bool controlBox = true;
     bool closeEnabled = true;
     bool maximiseBox = false;
     bool minimiseBox = false;
-    bool systemBackground = true;  // the system's button-face colour
-    Rgb background = 0x000000;     // used when systemBackground is off
+    bool systemBackground = true;              // the system's button-face colour
+    Rgb background = 0x000000;                 // used when systemBackground is off
     std::span<const unsigned char> picture{};  // JPEG bytes, empty for none
     PictureMode pictureMode = PictureMode::none;
     bool escapeCloses = false;
@@ -58,7 +58,7 @@ enum class UnitKind { editBox, button, label, timer };
 enum class HAlign { left, centre };
 
 struct UnitSettings {
-    std::string_view text{};         // edit box text, button or label caption
+    std::string_view text{};  // edit box text, button or label caption
     bool visible = true;
     bool tabStop = true;
     // Edit boxes.

@@ -2,12 +2,11 @@
 // the primary screen's corner, outer rectangles with the frame included),
 // the bookkeeping of what was last reported, and the moves that raise the
 // position-changed and size-changed events.
-#include "runtime.h"
-
-#include "internal.h"
-
 #include <QApplication>
 #include <QScreen>
+
+#include "internal.h"
+#include "runtime.h"
 
 namespace rt {
 namespace detail {
@@ -37,23 +36,19 @@ Rect Runtime::liveOuter(const LoadedWindow& w) const {
 void applyOuter(LoadedWindow& w, const Rect& outer) {
     const QRect client = clientRectFor(outer, w.frame);
     w.applyingGeometry = true;
-    if (w.form->window.border != Border::none)
-        w.host->setFixedSize(client.size());
+    if (w.form->window.border != Border::none) w.host->setFixedSize(client.size());
     w.host->setGeometry(client);
     w.applyingGeometry = false;
 }
 
 void Runtime::raiseGeometryEvents(WindowId id, bool positionChanged, bool sizeChanged) {
-    if (positionChanged)
-        raise(id, kWindowUnit, event::positionChanged);
-    if (sizeChanged && find(id))
-        raise(id, kWindowUnit, event::sizeChanged);
+    if (positionChanged) raise(id, kWindowUnit, event::positionChanged);
+    if (sizeChanged && find(id)) raise(id, kWindowUnit, event::sizeChanged);
 }
 
 void Runtime::syncGeometry(WindowId id) {
     LoadedWindow* w = find(id);
-    if (!w || !w->host || !w->eventsOn || w->applyingGeometry)
-        return;
+    if (!w || !w->host || !w->eventsOn || w->applyingGeometry) return;
     WindowHost* host = w->host;
     const bool minimised = host->isMinimized();
     if (!host->isVisible() || minimised) {
@@ -107,14 +102,11 @@ void watchPrimaryScreen() {
     auto tellEveryWindow = [] {
         auto& runtime = Runtime::get();
         std::vector<WindowId> ids;
-        for (auto& [id, w] : runtime.windows)
-            ids.push_back(id);
-        for (WindowId id : ids)
-            runtime.raise(id, kWindowUnit, event::positionChanged);
+        for (auto& [id, w] : runtime.windows) ids.push_back(id);
+        for (WindowId id : ids) runtime.raise(id, kWindowUnit, event::positionChanged);
     };
     auto follow = [tellEveryWindow](QScreen* screen) {
-        if (screen)
-            QObject::connect(screen, &QScreen::geometryChanged, qApp, tellEveryWindow);
+        if (screen) QObject::connect(screen, &QScreen::geometryChanged, qApp, tellEveryWindow);
     };
     follow(QGuiApplication::primaryScreen());
     QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, qApp, [follow, tellEveryWindow](QScreen* screen) {
@@ -131,19 +123,16 @@ void move(UnitRef ref, int left, int top, std::optional<int> width, std::optiona
     auto& runtime = Runtime::get();
     detail::Unit& unit = runtime.require(ref);
     if (ref.unit != kWindowUnit) {
-        if (!unit.widget)
-            return;
+        if (!unit.widget) return;
         const QRect g = unit.widget->geometry();
         const QRect target(left, top, width.value_or(g.width()), height.value_or(g.height()));
-        if (target != g)
-            unit.widget->setGeometry(target);
+        if (target != g) unit.widget->setGeometry(target);
         return;
     }
     detail::LoadedWindow& w = runtime.require(ref.window);
     const Rect before = w.reported;
     const Rect target{left, top, width.value_or(before.width), height.value_or(before.height)};
-    if (target == before && runtime.liveOuter(w) == target)
-        return;
+    if (target == before && runtime.liveOuter(w) == target) return;
     // Report the new rectangle first: the events run before move returns,
     // and the window system's notice of the same change raises nothing.
     w.reported = target;

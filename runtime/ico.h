@@ -3,14 +3,13 @@
 
 #include <QIcon>
 #include <QImage>
-
 #include <span>
 #include <vector>
 
 namespace rt::detail {
 
 struct IconImage {
-    QImage image;   // ARGB32
+    QImage image;  // ARGB32
     int bitCount = 0;
 };
 

@@ -1,25 +1,24 @@
 // The runtime's own state: loaded windows, their units and the loops.
 #pragma once
 
-#include "clock.h"
-#include "form.h"
-#include "platform/display_lost.h"
-#include "platform/window_stacking.h"
-#include "window_host.h"
-
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
-
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "clock.h"
+#include "form.h"
+#include "platform/display_lost.h"
+#include "platform/window_stacking.h"
+#include "window_host.h"
 
 namespace rt::detail {
 

@@ -1,9 +1,9 @@
 #include "jpeg_decoder.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 namespace rt::detail {
 namespace {
@@ -23,15 +23,13 @@ struct ErrorManager {
 void onMessage(j_common_ptr cinfo, int level) {
     // Level -1 is a corrupt-data warning, which libjpeg raises for a picture
     // that is cut short: that counts as undecodable, not as half a picture.
-    if (level < 0)
-        reinterpret_cast<ErrorManager*>(cinfo->err)->warned = true;
+    if (level < 0) reinterpret_cast<ErrorManager*>(cinfo->err)->warned = true;
 }
 
 }  // namespace
 
 QImage decodeJpeg(std::span<const unsigned char> bytes) {
-    if (bytes.empty())
-        return {};
+    if (bytes.empty()) return {};
 
     jpeg_decompress_struct cinfo{};
     ErrorManager errors;

@@ -5,7 +5,6 @@
 #include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,8 +18,7 @@ void LabelImage::setStyle(Style style) {
 }
 
 void LabelImage::setSize(QSize size, qreal ratio) {
-    if (size == m_size && ratio == m_ratio && !m_image.isNull())
-        return;
+    if (size == m_size && ratio == m_ratio && !m_image.isNull()) return;
     m_size = size;
     m_ratio = ratio;
     m_kept.clear();
@@ -51,8 +49,7 @@ void LabelImage::learnLines(const QString& kept, const QString& full) {
     QImage whole = blank();
     drawFull(whole, full);
     const QFontMetricsF metrics(m_style.font, &whole);
-    const qreal keptHeight =
-        metrics.boundingRect(QRectF(0, 0, m_size.width(), 1e6), m_style.flags, kept).height();
+    const qreal keptHeight = metrics.boundingRect(QRectF(0, 0, m_size.width(), 1e6), m_style.flags, kept).height();
     const qreal leading = metrics.leading();
     const QString last = full.mid(kept.size() + 1);
     // Where drawText puts the next line depends on how it rounds; the
@@ -91,16 +88,13 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
     const bool oneLine = line.isValid() && !layout.createLine().isValid();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (!oneLine || runs.size() != 1 || runs.front().glyphIndexes().size() != last.size())
-        return;
+    if (!oneLine || runs.size() != 1 || runs.front().glyphIndexes().size() != last.size()) return;
     const QGlyphRun run = runs.front();
     const QList<quint32> digits = run.rawFont().glyphIndexesForString(QStringLiteral("0123456789"));
     const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(digits);
-    if (digits.size() != 10 || advances.size() != 10)
-        return;
+    if (digits.size() != 10 || advances.size() != 10) return;
     for (qsizetype i = 0; i < 10; ++i)
-        if (advances[i] != advances[0])
-            return;
+        if (advances[i] != advances[0]) return;
     for (qsizetype i = 0; i < last.size(); ++i)
         if (last[i].isDigit() && (last[i].digitValue() < 0 || run.glyphIndexes()[i] != digits[last[i].digitValue()]))
             return;
@@ -109,8 +103,7 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
     painter.setPen(m_style.text);
     painter.drawGlyphRun(QPointF(0, m_nextTop), run);
     painter.end();
-    if (trial != whole)
-        return;
+    if (trial != whole) return;
     m_line.text = last;
     m_line.run = run;
     std::copy(digits.begin(), digits.end(), m_line.digits.begin());
@@ -121,8 +114,7 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
         const QPointF at = run.positions()[i] + QPointF(0, m_nextTop);
         reach |= font.boundingRect(run.glyphIndexes()[i]).translated(at);
         if (last[i].isDigit())
-            for (quint32 digit : digits)
-                reach |= font.boundingRect(digit).translated(at);
+            for (quint32 digit : digits) reach |= font.boundingRect(digit).translated(at);
     }
     const int top = std::max(0, static_cast<int>(std::floor(reach.top() * m_ratio)) - 2);
     const int bottom = std::min(whole.height(), static_cast<int>(std::ceil(reach.bottom() * m_ratio)) + 2);
@@ -130,11 +122,10 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
 }
 
 bool LabelImage::canDrawGlyphs(const QString& last) const {
-    if (m_line.text.isEmpty() || last.size() != m_line.text.size() || m_line.rows.isEmpty())
-        return false;
+    if (m_line.text.isEmpty() || last.size() != m_line.text.size() || m_line.rows.isEmpty()) return false;
     for (qsizetype i = 0; i < last.size(); ++i)
-        if (last[i] != m_line.text[i] && !(m_line.text[i].isDigit() && last[i].isDigit() && last[i].digitValue() >= 0 &&
-                                           last[i].digitValue() <= 9))
+        if (last[i] != m_line.text[i] &&
+            !(m_line.text[i].isDigit() && last[i].isDigit() && last[i].digitValue() >= 0 && last[i].digitValue() <= 9))
             return false;
     return true;
 }
@@ -142,8 +133,7 @@ bool LabelImage::canDrawGlyphs(const QString& last) const {
 void LabelImage::drawGlyphs(QImage& target, const QString& last) const {
     QList<quint32> glyphs = m_line.run.glyphIndexes();
     for (qsizetype i = 0; i < last.size(); ++i)
-        if (last[i] != m_line.text[i])
-            glyphs[i] = m_line.digits[static_cast<std::size_t>(last[i].digitValue())];
+        if (last[i] != m_line.text[i]) glyphs[i] = m_line.digits[static_cast<std::size_t>(last[i].digitValue())];
     QGlyphRun run = m_line.run;
     run.setGlyphIndexes(glyphs);
     QPainter painter(&target);
@@ -152,8 +142,7 @@ void LabelImage::drawGlyphs(QImage& target, const QString& last) const {
 }
 
 QRect LabelImage::setText(const QString& text) {
-    if (text == m_text && !m_image.isNull())
-        return {};
+    if (text == m_text && !m_image.isNull()) return {};
     m_text = text;
     return redraw();
 }
@@ -164,14 +153,14 @@ QRect LabelImage::redraw() {
     if (lastBreak > 0 && !m_size.isEmpty()) {
         const QString kept = m_text.left(lastBreak);
         const bool sameKept = kept == m_kept && m_image.size() == m_keptImage.size();
-        if (!sameKept)
-            learnLines(kept, m_text);
+        if (!sameKept) learnLines(kept, m_text);
         const QString last = m_text.mid(lastBreak + 1);
         if (sameKept && canDrawGlyphs(last)) {
             // The same image, only the last line's rows drawn again: no new
             // image, no new paint engine, no comparison.
             for (int y = m_line.rows.top(); y <= m_line.rows.bottom(); ++y)
-                std::memcpy(m_image.scanLine(y), m_keptImage.constScanLine(y), static_cast<std::size_t>(m_image.bytesPerLine()));
+                std::memcpy(m_image.scanLine(y), m_keptImage.constScanLine(y),
+                            static_cast<std::size_t>(m_image.bytesPerLine()));
             drawGlyphs(m_image, last);
             return m_line.rows;
         }
@@ -190,8 +179,7 @@ QRect LabelImage::redraw() {
     }
     if (next.isNull()) {
         next = blank();
-        if (!m_size.isEmpty())
-            drawFull(next, m_text);
+        if (!m_size.isEmpty()) drawFull(next, m_text);
     }
     // Only the rows that differ are repainted (and sent to the server).
     QRect changed(QPoint(0, 0), next.size());

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-
 #include <array>
 
 namespace rt::detail {

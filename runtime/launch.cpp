@@ -1,20 +1,19 @@
 // Once, before any display is opened: the command line, the settings
 // files, and the options that end the process at once.
 #include "launch.h"
-#include "launch_internal.h"
+
+#include <cstdio>
 
 #include "autostart.h"
 #include "command_line.h"
+#include "launch_internal.h"
 #include "settings.h"
-
-#include <cstdio>
 
 namespace rt {
 namespace {
 
 void printLines(std::FILE* stream, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        std::fprintf(stream, "%s\n", line.c_str());
+    for (const std::string& line : lines) std::fprintf(stream, "%s\n", line.c_str());
     std::fflush(stream);
 }
 
@@ -31,22 +30,23 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     using detail::CommandLine;
     const CommandLine line = detail::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     switch (line.action) {
-    case CommandLine::Action::usageError:
-        printLines(stderr, {"pauzio: " + line.error});
-        return 2;
-    case CommandLine::Action::help:
-        std::fputs(detail::helpText().c_str(), stdout);
-        return 0;
-    case CommandLine::Action::version:
-        printLines(stdout, {detail::versionLine()});
-        return 0;
-    case CommandLine::Action::autostartOn:
-    case CommandLine::Action::autostartOff: {
-        const auto result = detail::platform::setAutostart(line.action == CommandLine::Action::autostartOn);
-        printLines(result.ok ? stdout : stderr, {"pauzio: " + result.message});
-        return result.ok ? 0 : 1;
-    }
-    case CommandLine::Action::run: break;
+        case CommandLine::Action::usageError:
+            printLines(stderr, {"pauzio: " + line.error});
+            return 2;
+        case CommandLine::Action::help:
+            std::fputs(detail::helpText().c_str(), stdout);
+            return 0;
+        case CommandLine::Action::version:
+            printLines(stdout, {detail::versionLine()});
+            return 0;
+        case CommandLine::Action::autostartOn:
+        case CommandLine::Action::autostartOff: {
+            const auto result = detail::platform::setAutostart(line.action == CommandLine::Action::autostartOn);
+            printLines(result.ok ? stdout : stderr, {"pauzio: " + result.message});
+            return result.ok ? 0 : 1;
+        }
+        case CommandLine::Action::run:
+            break;
     }
     const auto resolved = detail::resolveSchedule(detail::readSettings(detail::settingsFiles()), line.schedule);
     if (!resolved.usageError.empty()) {

@@ -11,9 +11,9 @@ struct Schedule {
     int intervalMinutes = 60;  // from one break to the next
     int breakMinutes = 5;      // length of a break
     // Around the breaks (around_breaks_keys.cpp reads them), each off by default.
-    int noticeSeconds = 0;     // a notice this long before each break; 0: none
-    int awayMinutes = 0;       // time away this long counts as a break; 0: not watched
-    bool allScreens = false;   // a break covers every monitor
+    int noticeSeconds = 0;    // a notice this long before each break; 0: none
+    int awayMinutes = 0;      // time away this long counts as a break; 0: not watched
+    bool allScreens = false;  // a break covers every monitor
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -1,13 +1,13 @@
 #include "preparation.h"
 
-#include "internal.h"
-#include "window_host.h"
-
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "internal.h"
+#include "window_host.h"
 
 namespace rt::detail {
 namespace {
@@ -28,8 +28,7 @@ struct Prepared {
     }
     ~Prepared() { reset(); }
     void reset() {
-        if (window)
-            delete window->host.data();
+        if (window) delete window->host.data();
         window.reset();
     }
 };
@@ -51,13 +50,14 @@ std::map<WindowId, QSize> g_shownSizes;
 class UnitTimer final : public TickSource {
 public:
     UnitTimer(Clock& clock, WindowId window, UnitId unit, std::function<void()> onTick)
-        : m_window(window), m_unit(unit), m_onTick(std::move(onTick)),
+        : m_window(window),
+          m_unit(unit),
+          m_onTick(std::move(onTick)),
           m_inner(clock.makeTickSource([this] { fired(); })) {}
 
     ~UnitTimer() override {
         for (Tick& tick : g_ticks)
-            if (tick.timer == this)
-                tick.timer = nullptr;
+            if (tick.timer == this) tick.timer = nullptr;
     }
 
     void arm(int interval) override {
@@ -78,8 +78,7 @@ public:
         const bool known = target().has_value();
         g_loads[{m_window, m_unit}] = loaded;
         // This is the tick's own moment: the next one is an interval away.
-        if (!known && m_interval > 0)
-            armForTick();
+        if (!known && m_interval > 0) armForTick();
     }
 
 private:
@@ -105,8 +104,7 @@ private:
             prepare();
             return;
         }
-        if (preparing())
-            armForTick();
+        if (preparing()) armForTick();
         raiseTick();
     }
 
@@ -115,8 +113,7 @@ private:
         auto& runtime = Runtime::get();
         const LoadedWindow* owner = runtime.find(m_window);
         auto form = id ? runtime.forms.find(*id) : runtime.forms.end();
-        if (!owner || owner->destroying || form == runtime.forms.end() || runtime.find(*id))
-            return;
+        if (!owner || owner->destroying || form == runtime.forms.end() || runtime.find(*id)) return;
         m_prepared.reset();
         m_prepared.window = createWindow(*form->second);
         WindowHost* host = m_prepared.window->host;
@@ -131,8 +128,7 @@ private:
     void raiseTick() {
         auto& runtime = Runtime::get();
         const LoadedWindow* w = runtime.find(m_window);
-        if (!w || w->destroying)
-            return;
+        if (!w || w->destroying) return;
         // Offered to the loads of this tick; whatever is left goes after it.
         Prepared offered = std::move(m_prepared);
         // A copy: the handler may destroy this timer with its window.
@@ -160,13 +156,10 @@ std::unique_ptr<TickSource> makePreparingTimer(Clock& clock, WindowId window, Un
 }
 
 std::unique_ptr<LoadedWindow> takePrepared(WindowId id) {
-    if (g_ticks.empty())
-        return nullptr;
+    if (g_ticks.empty()) return nullptr;
     Tick& tick = g_ticks.back();
-    if (tick.timer)
-        tick.timer->learn(id);
-    if (tick.offered->window && tick.offered->window->id == id)
-        return std::move(tick.offered->window);
+    if (tick.timer) tick.timer->learn(id);
+    if (tick.offered->window && tick.offered->window->id == id) return std::move(tick.offered->window);
     return nullptr;
 }
 

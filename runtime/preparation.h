@@ -6,13 +6,12 @@
 // tick does not load, or whose timer is stopped, is thrown away.
 #pragma once
 
-#include "clock.h"
-#include "units.h"
-
 #include <QSize>
-
 #include <functional>
 #include <memory>
+
+#include "clock.h"
+#include "units.h"
 
 namespace rt::detail {
 

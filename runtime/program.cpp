@@ -1,17 +1,16 @@
 // The process around the program: the application object, the orderly
 // shut-down, fatal run-time errors and the checked integer division.
-#include "internal.h"
-#include "runtime.h"
-
 #include <QApplication>
 #include <QMessageBox>
-
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
+
+#include "internal.h"
+#include "runtime.h"
 
 namespace rt {
 namespace {
@@ -42,11 +41,9 @@ std::string startUpFailure(const QString& fatal) {
                (qEnvironmentVariableIsEmpty("DISPLAY") ? "DISPLAY is not set" : "no X server answers") +
                "); set DISPLAY to a running X server";
     std::string reason = "cannot start the platform plugin";
-    if (!g_platformReasons.empty())
-        reason += ": " + g_platformReasons;
+    if (!g_platformReasons.empty()) reason += ": " + g_platformReasons;
     const qsizetype available = fatal.indexOf(QLatin1String("Available platform plugins are:"));
-    if (available >= 0)
-        reason += "; " + fatal.mid(available).simplified().toStdString();
+    if (available >= 0) reason += "; " + fatal.mid(available).simplified().toStdString();
     return reason;
 }
 
@@ -76,8 +73,7 @@ void runningMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 }
 
 void onExitWhileRunning() {
-    if (!g_running)
-        return;
+    if (!g_running) return;
     printLine(g_lostConnection.empty() ? std::string("the window system ended the program")
                                        : "lost the connection to the display (" + g_lostConnection + ")");
     std::_Exit(255);
@@ -92,12 +88,10 @@ void onDisplayLost() {
 // character set; without a UTF-8 locale (LANG unset) a Chinese title would
 // come out garbled. Only the character type is switched, nothing else.
 void useUtf8Characters() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     const QByteArray name = QByteArray(current ? current : "").toLower();
-    if (name.contains("utf-8") || name.contains("utf8"))
-        return;
+    if (name.contains("utf-8") || name.contains("utf8")) return;
     // C.UTF-8 is always there with glibc; where it is not, nothing changes.
     std::setlocale(LC_CTYPE, "C.UTF-8");
 }
@@ -118,8 +112,7 @@ bool canShowBox() {
 }
 
 double checkedDivisor(double divisor) {
-    if (divisor == 0)
-        fatalError("除数为零");
+    if (divisor == 0) fatalError("除数为零");
     return divisor;
 }
 
@@ -155,8 +148,7 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
 
     g_qtHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);
-    if (!g_startUpMessages.empty())
-        std::fputs(g_startUpMessages.c_str(), stderr);
+    if (!g_startUpMessages.empty()) std::fputs(g_startUpMessages.c_str(), stderr);
     qInstallMessageHandler(runningMessageHandler);
     detail::platform::onDisplayLost(&onDisplayLost);
     useUtf8Characters();
@@ -170,8 +162,7 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
     // The orderly shut-down: no more events, then the exit routine once.
     auto& runtime = detail::Runtime::get();
     runtime.eventsEnabled = false;
-    if (auto routine = std::exchange(runtime.exitRoutine, nullptr))
-        routine();
+    if (auto routine = std::exchange(runtime.exitRoutine, nullptr)) routine();
     runtime.destroyAllNow();
     runtime.clock.reset();
     return code;

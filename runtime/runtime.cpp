@@ -1,16 +1,16 @@
 // Windows, events, loops and destruction: the heart of the runtime.
 #include "runtime.h"
 
+#include <QApplication>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QTimer>
+
 #include "ico.h"
 #include "internal.h"
 #include "preparation.h"
 #include "schedule_internal.h"
 #include "window_host.h"
-
-#include <QApplication>
-#include <QPixmapCache>
-#include <QScreen>
-#include <QTimer>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -31,29 +31,24 @@ LoadedWindow* Runtime::find(WindowId id) {
 
 LoadedWindow& Runtime::require(WindowId id) {
     LoadedWindow* w = find(id);
-    if (!w || !w->host)
-        fatalError("窗口未载入");
+    if (!w || !w->host) fatalError("窗口未载入");
     return *w;
 }
 
 Unit& Runtime::require(UnitRef ref) {
     LoadedWindow& w = require(ref.window);
-    if (ref.unit < 0 || static_cast<std::size_t>(ref.unit) >= w.units.size())
-        fatalError("组件不存在");
+    if (ref.unit < 0 || static_cast<std::size_t>(ref.unit) >= w.units.size()) fatalError("组件不存在");
     return w.units[static_cast<std::size_t>(ref.unit)];
 }
 
 void Runtime::raise(WindowId id, UnitId unit, int event, std::int32_t argument) {
-    if (!eventsEnabled)
-        return;
+    if (!eventsEnabled) return;
     LoadedWindow* w = find(id);
-    if (!w || !w->eventsOn)
-        return;
-    const auto& bindings = unit == kWindowUnit ? w->form->bindings
-                                               : w->form->units.at(static_cast<std::size_t>(unit - 1)).bindings;
+    if (!w || !w->eventsOn) return;
+    const auto& bindings =
+        unit == kWindowUnit ? w->form->bindings : w->form->units.at(static_cast<std::size_t>(unit - 1)).bindings;
     for (const Binding& b : bindings) {
-        if (b.event != event)
-            continue;
+        if (b.event != event) continue;
         if (b.plain)
             b.plain();
         else if (b.withArgument)
@@ -69,8 +64,7 @@ void Runtime::requestQuit() {
 
 void Runtime::requestClose(WindowId id) {
     LoadedWindow* w = find(id);
-    if (!w || w->destroying)
-        return;
+    if (!w || w->destroying) return;
     // No handler can refuse: query-close is raised and the close goes ahead.
     raise(id, kWindowUnit, event::queryClose);
     destroy(id);
@@ -88,21 +82,17 @@ void forgetNativeWindow(const LoadedWindow& w) {
 
 void Runtime::finishDestroy(WindowId id) {
     LoadedWindow* w = find(id);
-    if (!w)
-        return;
+    if (!w) return;
     // The windows a modal window disabled get their state back before it goes.
     for (auto [other, wasEnabled] : w->disabledOthers)
-        if (LoadedWindow* o = find(other); o && o->host)
-            o->host->setEnabled(wasEnabled);
+        if (LoadedWindow* o = find(other); o && o->host) o->host->setEnabled(wasEnabled);
     w->disabledOthers.clear();
     raise(id, kWindowUnit, event::beingDestroyed);
     w = find(id);
-    if (!w)
-        return;
+    if (!w) return;
     w->eventsOn = false;
     removeTray(*w);
-    for (Unit& u : w->units)
-        u.timer.reset();
+    for (Unit& u : w->units) u.timer.reset();
     std::unique_ptr<LoadedWindow> gone = std::move(windows[id]);
     windows.erase(id);
     forgetNativeWindow(*gone);
@@ -113,8 +103,7 @@ void Runtime::finishDestroy(WindowId id) {
     // system, or the idle hours until the next break would hold them.
     malloc_trim(0);
 #endif
-    if (loopEntered && windows.empty())
-        requestQuit();
+    if (loopEntered && windows.empty()) requestQuit();
     clock->wake();
 }
 
@@ -132,8 +121,7 @@ void setTimerInterval(Unit& unit, int interval) {
     // The same interval again changes nothing; another one restarts the
     // count; zero (or less) stops the timer.
     interval = interval > 0 ? interval : 0;
-    if (interval == unit.interval)
-        return;
+    if (interval == unit.interval) return;
     unit.interval = interval;
     if (interval > 0)
         unit.timer->arm(interval);
@@ -159,14 +147,12 @@ void bringForward(LoadedWindow& w) {
 void armTimers(LoadedWindow& w) {
     const WindowId id = w.id;
     for (Unit& unit : w.units) {
-        if (!unit.description || unit.description->kind != UnitKind::timer)
-            continue;
+        if (!unit.description || unit.description->kind != UnitKind::timer) continue;
         const UnitId unitId = static_cast<UnitId>(&unit - w.units.data());
         unit.timer = makeUnitTimer(*Runtime::get().clock, {id, unitId}, [id, unitId] {
             auto& r = Runtime::get();
             LoadedWindow* tw = r.find(id);
-            if (tw && !tw->destroying)
-                r.raise(id, unitId, event::tick);
+            if (tw && !tw->destroying) r.raise(id, unitId, event::tick);
         });
         setTimerInterval(unit, unit.description->settings.interval);
     }
@@ -180,8 +166,7 @@ void raiseLoadEvents(LoadedWindow& w) {
     const WindowId id = w.id;
     w.eventsOn = true;
     for (int event : {event::creation, event::positionChanged, event::sizeChanged}) {
-        if (!runtime.find(id))
-            return;
+        if (!runtime.find(id)) return;
         runtime.raise(id, kWindowUnit, event);
     }
 }
@@ -189,8 +174,7 @@ void raiseLoadEvents(LoadedWindow& w) {
 // Shown if its form says so and no destroy request waits; a modal window is
 // raised and activated too.
 void showLoaded(LoadedWindow& w, bool modal) {
-    if (!w.form->window.visible || w.destroying)
-        return;
+    if (!w.form->window.visible || w.destroying) return;
     w.wantVisible = true;
     w.host->show();
     if (modal) {
@@ -202,8 +186,7 @@ void showLoaded(LoadedWindow& w, bool modal) {
 void disableOthers(LoadedWindow& modal) {
     auto& runtime = Runtime::get();
     for (auto& [id, other] : runtime.windows) {
-        if (id == modal.id || !other->host)
-            continue;
+        if (id == modal.id || !other->host) continue;
         modal.disabledOthers.emplace_back(id, other->host->isEnabled());
         other->host->setEnabled(false);
     }
@@ -216,19 +199,16 @@ using detail::Runtime;
 
 void initialise(std::vector<const FormDescription*> forms, Resources resources) {
     auto& runtime = Runtime::get();
-    for (const FormDescription* form : forms)
-        runtime.forms[form->id] = form;
+    for (const FormDescription* form : forms) runtime.forms[form->id] = form;
     // Qt's timers and loops, unless a test installed a clock of its own.
-    if (!runtime.clock)
-        runtime.clock = detail::makeQtClock();
+    if (!runtime.clock) runtime.clock = detail::makeQtClock();
     // Qt's pixmap cache, filled when a window gets its icon, is flushed by a
     // timer every 30 s for as long as it holds anything: a wake-up while
     // the program only waits for its hour. The few icons it would keep are
     // cheap to make again.
     QPixmapCache::setCacheLimit(0);
     const QIcon icon = detail::alphaIcon(resources.windowIcon);
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
     if (!runtime.initialised) {
         detail::watchPrimaryScreen();
         // Once the start window is up, not before: start-up stays quick.
@@ -240,14 +220,12 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
 void registerExitRoutine(void (*routine)()) { Runtime::get().exitRoutine = routine; }
 
 void loadStartWindow(WindowId window) {
-    if (!Runtime::get().forms.count(window) || !loadWindow(window, std::nullopt, false))
-        fatalError("载入启动窗口失败");
+    if (!Runtime::get().forms.count(window) || !loadWindow(window, std::nullopt, false)) fatalError("载入启动窗口失败");
 }
 
 void runMessageLoop() {
     auto& runtime = Runtime::get();
-    if (runtime.windows.empty())
-        return;
+    if (runtime.windows.empty()) return;
     runtime.loopEntered = true;
     runtime.clock->run([&runtime] { return runtime.quitPending; });
 }
@@ -259,26 +237,21 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
         return true;
     }
     auto formIt = runtime.forms.find(id);
-    if (formIt == runtime.forms.end())
-        return false;
+    if (formIt == runtime.forms.end()) return false;
 
     // Built a moment ago by the timer whose tick loads it, or built now.
     auto created = detail::takePrepared(id);
-    if (!created)
-        created = detail::createWindow(*formIt->second);
+    if (!created) created = detail::createWindow(*formIt->second);
     detail::LoadedWindow& w = *created;
     runtime.windows[id] = std::move(created);
     detail::armTimers(w);
-    if (modal)
-        detail::platform::hideFromTaskbar(static_cast<detail::platform::NativeWindow>(w.host->winId()));
+    if (modal) detail::platform::hideFromTaskbar(static_cast<detail::platform::NativeWindow>(w.host->winId()));
     detail::raiseLoadEvents(w);
     detail::LoadedWindow* live = runtime.find(id);
-    if (!live)
-        return true;
+    if (!live) return true;
     detail::showLoaded(*live, modal);
     detail::scheduleWindowShown(id);
-    if (!modal)
-        return true;
+    if (!modal) return true;
 
     detail::disableOthers(*live);
     runtime.clock->run([&runtime, id] { return !runtime.find(id) || runtime.quitPending; });
@@ -288,22 +261,20 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
 void destroy(WindowId id) {
     auto& runtime = Runtime::get();
     detail::LoadedWindow& w = runtime.require(id);
-    if (w.destroying)
-        return;
+    if (w.destroying) return;
     w.destroying = true;
     // No tick of this window is handled after the request.
     for (detail::Unit& u : w.units)
-        if (u.timer)
-            u.timer->disarm();
-    QMetaObject::invokeMethod(qApp, [id] { Runtime::get().finishDestroy(id); }, Qt::QueuedConnection);
+        if (u.timer) u.timer->disarm();
+    QMetaObject::invokeMethod(
+        qApp, [id] { Runtime::get().finishDestroy(id); }, Qt::QueuedConnection);
 }
 
 bool isLoaded(WindowId id) { return Runtime::get().find(id) != nullptr; }
 
 std::uintptr_t windowHandle(UnitRef ref) {
     detail::LoadedWindow& w = Runtime::get().require(ref.window);
-    if (ref.unit == kWindowUnit)
-        return static_cast<std::uintptr_t>(w.host->winId());
+    if (ref.unit == kWindowUnit) return static_cast<std::uintptr_t>(w.host->winId());
     detail::Unit& unit = Runtime::get().require(ref);
     return unit.widget ? static_cast<std::uintptr_t>(unit.widget->winId()) : 0;
 }
@@ -312,15 +283,13 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
     // A stale handle finds no window and does nothing.
     for (auto& [id, w] : Runtime::get().windows)
         if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle) {
-            const bool coversPrimaryScreen = w->form->window.border == Border::none &&
-                                             w->reported == Rect{0, 0, screenWidth(), screenHeight()};
-            if (detail::platform::keepAbove(handle, coversPrimaryScreen))
-                return;
+            const bool coversPrimaryScreen =
+                w->form->window.border == Border::none && w->reported == Rect{0, 0, screenWidth(), screenHeight()};
+            if (detail::platform::keepAbove(handle, coversPrimaryScreen)) return;
             // Qt hides a window whose flags change: a shown one is shown again.
             const bool shown = w->host->isVisible();
             w->host->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-            if (shown)
-                w->host->show();
+            if (shown) w->host->show();
             return;
         }
 }

@@ -3,15 +3,15 @@
 // program sees no Qt type.
 #pragma once
 
-#include "form.h"
-#include "units.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "form.h"
+#include "units.h"
 
 namespace rt {
 
@@ -63,8 +63,7 @@ void placeAlwaysOnTop(std::uintptr_t handle);
 // Adds, replaces or (both omitted) removes the window's one tray icon. The tip
 // is cut to 62 bytes, never inside a character. Returns whether an icon is
 // now shown in a tray: false where the desktop has no tray.
-bool trayIcon(WindowId window, std::optional<std::span<const unsigned char>> icon,
-              std::optional<std::string_view> tip);
+bool trayIcon(WindowId window, std::optional<std::span<const unsigned char>> icon, std::optional<std::string_view> tip);
 
 // Integer division of two numbers: the quotient truncated toward zero, and
 // the remainder with the dividend's sign. A zero divisor is a fatal run-time

@@ -3,19 +3,18 @@
 // from time away, and the covers over the other monitors during a break.
 #include "schedule.h"
 
-#include "away_watch.h"
-#include "preparation.h"
-#include "runtime.h"
-#include "schedule_internal.h"
-#include "schedule_platform.h"
-
 #include <QCoreApplication>
-
 #include <chrono>
 #include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "away_watch.h"
+#include "preparation.h"
+#include "runtime.h"
+#include "schedule_internal.h"
+#include "schedule_platform.h"
 
 namespace rt::detail {
 namespace {
@@ -70,8 +69,7 @@ void showNotice(int seconds) {
 
 void withdrawNotice() {
     auto& s = schedule();
-    if (!s.noticeShown)
-        return;
+    if (!s.noticeShown) return;
     s.noticeShown = false;
     s.notices.withdraw();
 }
@@ -88,8 +86,7 @@ public:
         schedule().reminder = this;
     }
     ~ReminderTimer() override {
-        if (schedule().reminder == this)
-            schedule().reminder = nullptr;
+        if (schedule().reminder == this) schedule().reminder = nullptr;
         withdrawNotice();
     }
 
@@ -108,8 +105,7 @@ public:
     // The person is back from a break of their own: the next tick comes a
     // whole interval from now.
     void restart() {
-        if (m_interval <= 0)
-            return;
+        if (m_interval <= 0) return;
         m_ticks->arm(m_interval);
         armNotice();
         withdrawNotice();
@@ -120,8 +116,7 @@ private:
 
     void armNotice() {
         m_notice->disarm();
-        if (leadMs() > 0 && m_interval > leadMs())
-            m_notice->arm(m_interval - leadMs());
+        if (leadMs() > 0 && m_interval > leadMs()) m_notice->arm(m_interval - leadMs());
     }
 
     void noticeDue() {
@@ -151,21 +146,18 @@ private:
 };
 
 void backFromBreak() {
-    if (ReminderTimer* reminder = schedule().reminder)
-        reminder->restart();
+    if (ReminderTimer* reminder = schedule().reminder) reminder->restart();
 }
 
 void watchAway(int minutes) {
     auto& s = schedule();
     s.watches.clear();
     s.away.reset();
-    if (minutes <= 0)
-        return;
+    if (minutes <= 0) return;
     const int threshold = s.awayThreshold(minutes);
     s.away = std::make_unique<AwayWatch>(threshold, backFromBreak);
     s.watches = s.awaySources(threshold, [](AwayWatch::Source source, bool on) {
-        if (AwayWatch* away = schedule().away.get())
-            away->set(source, on, awayNow());
+        if (AwayWatch* away = schedule().away.get()) away->set(source, on, awayNow());
     });
 }
 
@@ -176,8 +168,7 @@ Notices desktopNotices() { return {.show = platform::showNotice, .withdraw = pla
 std::vector<std::unique_ptr<platform::Watch>> watchDesktopAway(int thresholdMs, AwayFeed feed) {
     std::vector<std::unique_ptr<platform::Watch>> watches;
     auto keep = [&watches](std::unique_ptr<platform::Watch> watch) {
-        if (watch)
-            watches.push_back(std::move(watch));
+        if (watch) watches.push_back(std::move(watch));
     };
     auto from = [&feed](AwayWatch::Source source) { return [feed, source](bool on) { feed(source, on); }; };
     keep(platform::watchIdle(thresholdMs, from(AwayWatch::Source::idle)));
@@ -188,14 +179,10 @@ std::vector<std::unique_ptr<platform::Watch>> watchDesktopAway(int thresholdMs, 
 
 void installAroundBreaks(Surroundings& surroundings) {
     auto& s = schedule();
-    if (surroundings.wakingClock)
-        s.wakingClock = std::move(surroundings.wakingClock);
-    if (surroundings.notices.show && surroundings.notices.withdraw)
-        s.notices = std::move(surroundings.notices);
-    if (surroundings.awaySources)
-        s.awaySources = std::move(surroundings.awaySources);
-    if (surroundings.awayThreshold)
-        s.awayThreshold = std::move(surroundings.awayThreshold);
+    if (surroundings.wakingClock) s.wakingClock = std::move(surroundings.wakingClock);
+    if (surroundings.notices.show && surroundings.notices.withdraw) s.notices = std::move(surroundings.notices);
+    if (surroundings.awaySources) s.awaySources = std::move(surroundings.awaySources);
+    if (surroundings.awayThreshold) s.awayThreshold = std::move(surroundings.awayThreshold);
 }
 
 std::unique_ptr<TickSource> makeUnitTimer(Clock& clock, UnitRef unit, std::function<void()> onTick) {
@@ -212,16 +199,13 @@ std::unique_ptr<TickSource> makeUnitTimer(Clock& clock, UnitRef unit, std::funct
 
 void scheduleWindowShown(WindowId window) {
     auto& s = schedule();
-    if (window != s.targets.breakWindow)
-        return;
+    if (window != s.targets.breakWindow) return;
     withdrawNotice();
-    if (s.settings.allScreens)
-        openScreenCovers(window);
+    if (s.settings.allScreens) openScreenCovers(window);
 }
 
 void scheduleWindowGone(WindowId window) {
-    if (window == schedule().targets.breakWindow)
-        closeScreenCovers();
+    if (window == schedule().targets.breakWindow) closeScreenCovers();
 }
 
 }  // namespace rt::detail

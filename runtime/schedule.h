@@ -3,10 +3,10 @@
 // Each is off unless the settings file turns it on (Schedule, launch.h).
 #pragma once
 
+#include <string_view>
+
 #include "launch.h"
 #include "units.h"
-
-#include <string_view>
 
 namespace rt {
 

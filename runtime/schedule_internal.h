@@ -1,11 +1,11 @@
 // The runtime's hooks into the schedule around the breaks (schedule.cpp).
 #pragma once
 
-#include "clock.h"
-#include "units.h"
-
 #include <functional>
 #include <memory>
+
+#include "clock.h"
+#include "units.h"
 
 namespace rt::detail {
 

@@ -2,17 +2,16 @@
 // break's picture stretched over each (black where it cannot be decoded),
 // above everything there. They follow monitors that come and go, and they
 // take no focus, so Escape stays with the break on the primary screen.
-#include "internal.h"
-#include "schedule_internal.h"
-#include "schedule_platform.h"
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-
 #include <memory>
 #include <vector>
+
+#include "internal.h"
+#include "schedule_internal.h"
+#include "schedule_platform.h"
 
 namespace rt::detail {
 namespace {
@@ -35,8 +34,7 @@ public:
     }
 
     ~ScreenCover() override {
-        if (internalWinId())
-            platform::forget(static_cast<platform::NativeWindow>(internalWinId()));
+        if (internalWinId()) platform::forget(static_cast<platform::NativeWindow>(internalWinId()));
     }
 
     QScreen* screenCovered() const { return m_screen; }
@@ -49,12 +47,14 @@ protected:
         // cover asks for its monitor's rectangle as a plain window instead.
         if (m_screen && isFullScreen() && !m_fellBack && size() != m_screen->geometry().size()) {
             m_fellBack = true;
-            QMetaObject::invokeMethod(this, [this] {
-                if (!m_screen)
-                    return;
-                setWindowState(Qt::WindowNoState);
-                setGeometry(m_screen->geometry());
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_screen) return;
+                    setWindowState(Qt::WindowNoState);
+                    setGeometry(m_screen->geometry());
+                },
+                Qt::QueuedConnection);
         }
     }
 
@@ -99,15 +99,13 @@ void coverEveryOtherScreen() {
     c.shown.clear();
     QScreen* primary = QGuiApplication::primaryScreen();
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen == primary || screen->geometry().isEmpty())
-            continue;
+        if (screen == primary || screen->geometry().isEmpty()) continue;
         auto cover = std::make_unique<ScreenCover>(screen, c.picture);
         const auto native = static_cast<platform::NativeWindow>(cover->winId());
         platform::hideFromTaskbar(native);
         // A cover sits on another monitor: above everything there, never
         // full screen over the primary one.
-        if (!platform::keepAbove(native, false))
-            cover->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (!platform::keepAbove(native, false)) cover->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         // Full screen without showFullScreen(), which would also activate it.
         cover->setWindowState(Qt::WindowFullScreen);
         cover->show();
@@ -117,16 +115,14 @@ void coverEveryOtherScreen() {
 
 void queueRebuild() {
     auto& c = covers();
-    if (c.rebuildQueued)
-        return;
+    if (c.rebuildQueued) return;
     c.rebuildQueued = true;
     QMetaObject::invokeMethod(
         qApp,
         [] {
             auto& later = covers();
             later.rebuildQueued = false;
-            if (later.open)
-                coverEveryOtherScreen();
+            if (later.open) coverEveryOtherScreen();
         },
         Qt::QueuedConnection);
 }
@@ -142,14 +138,12 @@ void openScreenCovers(WindowId breakWindow) {
     auto& c = covers();
     auto& runtime = Runtime::get();
     const LoadedWindow* w = runtime.find(breakWindow);
-    if (!w)
-        return;
+    if (!w) return;
     c.breakWindow = breakWindow;
     c.open = true;
     // The break's own picture as its window shows it, decoded once for both.
     c.picture = w->host ? w->host->picture() : QImage();
-    for (QScreen* screen : QGuiApplication::screens())
-        followScreen(screen);
+    for (QScreen* screen : QGuiApplication::screens()) followScreen(screen);
     c.connections.push_back(QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [](QScreen* screen) {
         followScreen(screen);
         queueRebuild();
@@ -167,8 +161,7 @@ void openScreenCovers(WindowId breakWindow) {
 
 void closeScreenCovers() {
     auto& c = covers();
-    for (const auto& connection : c.connections)
-        QObject::disconnect(connection);
+    for (const auto& connection : c.connections) QObject::disconnect(connection);
     c.connections.clear();
     c.shown.clear();
     c.picture = {};

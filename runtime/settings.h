@@ -3,13 +3,13 @@
 // listed once in a table that the command line shares.
 #pragma once
 
-#include "launch.h"
-
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "launch.h"
 
 namespace rt::detail {
 
@@ -35,9 +35,9 @@ std::optional<long long> wholeNumber(std::string_view text);
 std::vector<std::string> settingsFiles();
 
 struct SettingsRead {
-    Schedule schedule;                         // each key from the first file with a good value
-    std::map<std::string, std::string> from;   // key -> the file it came from; absent: default
-    std::vector<std::string> problems;         // one line each, for standard error
+    Schedule schedule;                        // each key from the first file with a good value
+    std::map<std::string, std::string> from;  // key -> the file it came from; absent: default
+    std::vector<std::string> problems;        // one line each, for standard error
 };
 
 // Reads the files that exist, most important first. A value that is not

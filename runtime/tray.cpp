@@ -1,12 +1,12 @@
 // The tray icon of a window on QSystemTrayIcon (StatusNotifierItem over
 // D-Bus where a host runs, XEmbed otherwise).
+#include <QApplication>
+#include <QSystemTrayIcon>
+
 #include "ico.h"
 #include "internal.h"
 #include "runtime.h"
 #include "text_limits.h"
-
-#include <QApplication>
-#include <QSystemTrayIcon>
 
 namespace rt {
 namespace {
@@ -17,8 +17,7 @@ using detail::Runtime;
 // has none.
 bool trayIsXEmbed() {
     for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("QSystemTrayIconSys"))
-            return true;
+        if (widget->inherits("QSystemTrayIconSys")) return true;
     return false;
 }
 
@@ -28,26 +27,27 @@ namespace detail {
 
 int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed) {
     switch (reason) {
-    case QSystemTrayIcon::Trigger:
-        // A StatusNotifierItem host never reports a double-click, only one
-        // "activate": taken as a double-click, or the window could never
-        // come back there.
-        return xembed ? tray::click : tray::doubleClick;
-    case QSystemTrayIcon::DoubleClick: return tray::doubleClick;
-    case QSystemTrayIcon::Context: return tray::rightClick;
-    default: return 0;
+        case QSystemTrayIcon::Trigger:
+            // A StatusNotifierItem host never reports a double-click, only one
+            // "activate": taken as a double-click, or the window could never
+            // come back there.
+            return xembed ? tray::click : tray::doubleClick;
+        case QSystemTrayIcon::DoubleClick:
+            return tray::doubleClick;
+        case QSystemTrayIcon::Context:
+            return tray::rightClick;
+        default:
+            return 0;
     }
 }
 
 }  // namespace detail
 
 std::string cutToBytes(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return std::string(text);
+    if (text.size() <= maxBytes) return std::string(text);
     std::size_t end = maxBytes;
     // Back off continuation bytes (10xxxxxx) to the start of a character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return std::string(text.substr(0, end));
 }
 
@@ -77,8 +77,7 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
     }
     // Replaced in place: the same icon slot, a new image and tip. The tray
     // shows the small image with alpha, never an 8-bit one.
-    if (icon)
-        w.tray->setIcon(detail::alphaIcon(*icon, 16));
+    if (icon) w.tray->setIcon(detail::alphaIcon(*icon, 16));
     if (tip) {
         QString text = QString::fromStdString(cutToBytes(*tip, kTrayTipBytes));
         w.tray->setToolTip(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

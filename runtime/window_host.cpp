@@ -1,27 +1,26 @@
 #include "window_host.h"
 
-#include "internal.h"
-#include "jpeg_decoder.h"
-#include "preparation.h"
-
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QPaintEvent>
-#include <QResizeEvent>
-#include <QShowEvent>
-#include <QScreen>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStringList>
 #include <QTextDocument>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
-#include <QPushButton>
-#include <QStringList>
+
+#include "internal.h"
+#include "jpeg_decoder.h"
+#include "preparation.h"
 
 namespace rt::detail {
 namespace {
@@ -29,21 +28,17 @@ namespace {
 QColor toColour(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 QString fromCrLf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 Qt::WindowFlags flagsFor(const WindowSettings& s) {
-    if (s.border == Border::none)
-        return Qt::Window | Qt::FramelessWindowHint;
+    if (s.border == Border::none) return Qt::Window | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (s.controlBox)
-        flags |= Qt::WindowSystemMenuHint;
-    if (s.controlBox && s.closeEnabled)
-        flags |= Qt::WindowCloseButtonHint;
-    if (s.minimiseBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (s.maximiseBox)
-        flags |= Qt::WindowMaximizeButtonHint;
+    if (s.controlBox) flags |= Qt::WindowSystemMenuHint;
+    if (s.controlBox && s.closeEnabled) flags |= Qt::WindowCloseButtonHint;
+    if (s.minimiseBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (s.maximiseBox) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
@@ -51,7 +46,8 @@ Qt::WindowFlags flagsFor(const WindowSettings& s) {
 // the forms' layouts were drawn for. Faces with a taller line (Noto CJK)
 // would push the last line of a small edit box out of sight.
 constexpr int kDefaultGuiFontPixels = 12;
-const QStringList kDefaultGuiFamilies{QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")};
+const QStringList kDefaultGuiFamilies{QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                      QStringLiteral("AR PL UMing CN")};
 
 void applyFont(QWidget* widget, const UnitSettings& s) {
     QFont font = widget->font();
@@ -65,8 +61,7 @@ void applyFont(QWidget* widget, const UnitSettings& s) {
     for (auto family : s.fontFamilies)
         families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
     font.setFamilies(families);
-    if (s.fontPixelSize > 0)
-        font.setPixelSize(s.fontPixelSize);
+    if (s.fontPixelSize > 0) font.setPixelSize(s.fontPixelSize);
     font.setWeight(static_cast<QFont::Weight>(s.fontWeight));
     widget->setFont(font);
 }
@@ -76,8 +71,7 @@ QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
     const auto& s = d.settings;
     edit->setPlainText(fromCrLf(s.text));
     edit->setReadOnly(s.readOnly);
-    if (s.readOnly)
-        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (s.readOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setLineWrapMode(s.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -98,7 +92,8 @@ QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
 QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
     auto* button = new QPushButton(fromCrLf(d.settings.text), host);
     const WindowId window = host->id();
-    QObject::connect(button, &QPushButton::clicked, [window, unit] { Runtime::get().raise(window, unit, event::click); });
+    QObject::connect(button, &QPushButton::clicked,
+                     [window, unit] { Runtime::get().raise(window, unit, event::click); });
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(d.settings.tabStop ? Qt::StrongFocus : Qt::NoFocus);
@@ -113,15 +108,15 @@ void warmUpFonts(const std::vector<const FormDescription*>& forms) {
     // once, so the first break does not wait for the font lookup.
     for (const FormDescription* form : forms)
         for (const UnitDescription& unit : form->units) {
-            if (unit.kind != UnitKind::label || unit.settings.fontFamilies.empty())
-                continue;
+            if (unit.kind != UnitKind::label || unit.settings.fontFamilies.empty()) continue;
             QWidget probe;
             applyFont(&probe, unit.settings);
             QImage canvas(unit.rect.width > 0 ? unit.rect.width : 1, unit.rect.height > 0 ? unit.rect.height : 1,
                           QImage::Format_RGB32);
             QPainter painter(&canvas);
             painter.setFont(probe.font());
-            painter.drawText(canvas.rect(), Qt::TextWordWrap, fromCrLf(unit.settings.text) + QStringLiteral("0123456789:"));
+            painter.drawText(canvas.rect(), Qt::TextWordWrap,
+                             fromCrLf(unit.settings.text) + QStringLiteral("0123456789:"));
         }
 }
 
@@ -150,32 +145,32 @@ void WindowHost::watchKeys(QWidget* child) { child->installEventFilter(this); }
 
 bool WindowHost::event(QEvent* e) {
     switch (e->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-    case QEvent::Show: {
-        const bool handled = QWidget::event(e);
-        m_frameChecked = false;
-        Runtime::get().syncGeometry(m_id);
-        return handled;
-    }
-    case QEvent::Paint:
-        // The window manager's frame is known once the window is exposed;
-        // the window system sends no move or resize for it.
-        if (!m_frameChecked) {
-            m_frameChecked = true;
-            const WindowId id = m_id;
-            QMetaObject::invokeMethod(this, [id] { Runtime::get().syncGeometry(id); }, Qt::QueuedConnection);
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Show: {
+            const bool handled = QWidget::event(e);
+            m_frameChecked = false;
+            Runtime::get().syncGeometry(m_id);
+            return handled;
         }
-        return QWidget::event(e);
-    default:
-        return QWidget::event(e);
+        case QEvent::Paint:
+            // The window manager's frame is known once the window is exposed;
+            // the window system sends no move or resize for it.
+            if (!m_frameChecked) {
+                m_frameChecked = true;
+                const WindowId id = m_id;
+                QMetaObject::invokeMethod(
+                    this, [id] { Runtime::get().syncGeometry(id); }, Qt::QueuedConnection);
+            }
+            return QWidget::event(e);
+        default:
+            return QWidget::event(e);
     }
 }
 
 void WindowHost::paintEvent(QPaintEvent* e) {
-    if (m_serverPicture)
-        return;  // the display server paints the background itself
+    if (m_serverPicture) return;  // the display server paints the background itself
     if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch) {
         QWidget::paintEvent(e);
         return;
@@ -191,8 +186,7 @@ void WindowHost::paintEvent(QPaintEvent* e) {
     const int end = std::min(pixels.height(), static_cast<int>(std::ceil((e->rect().bottom() + 1) * ratio)));
     constexpr int kStripRows = 64;
     QImage strip(pixels.width(), std::min(kStripRows, std::max(1, end - first)), QImage::Format_RGB32);
-    if (strip.isNull())
-        return;
+    if (strip.isNull()) return;
     strip.setDevicePixelRatio(ratio);
     QPainter painter(this);
     for (int top = first; top < end; top += strip.height()) {
@@ -208,8 +202,7 @@ void WindowHost::paintEvent(QPaintEvent* e) {
 }
 
 bool WindowHost::useServerPicture() {
-    if (m_serverPicture || m_serverTried)
-        return m_serverPicture != nullptr;
+    if (m_serverPicture || m_serverTried) return m_serverPicture != nullptr;
     m_serverTried = true;
     if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch || !platform::serverBackgrounds())
         return false;
@@ -218,11 +211,9 @@ bool WindowHost::useServerPicture() {
     const auto labels = findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly);
     m_serverPicture = platform::uploadPicture(this, m_picture);
     for (LabelWidget* label : labels)
-        if (m_serverPicture && !label->useServerImage())
-            m_serverPicture.reset();
+        if (m_serverPicture && !label->useServerImage()) m_serverPicture.reset();
     if (!m_serverPicture) {
-        for (LabelWidget* label : labels)
-            label->leaveServerImage();
+        for (LabelWidget* label : labels) label->leaveServerImage();
         return false;
     }
     setAttribute(Qt::WA_PaintOnScreen);
@@ -231,40 +222,33 @@ bool WindowHost::useServerPicture() {
 }
 
 void WindowHost::stretchOnServer(QSize size) {
-    if (!m_serverPicture || size.isEmpty())
-        return;
+    if (!m_serverPicture || size.isEmpty()) return;
     // Out of room on the server: Qt paints the picture instead.
-    if (!m_serverPicture->stretchTo((QSizeF(size) * devicePixelRatioF()).toSize()))
-        leaveServerPicture();
+    if (!m_serverPicture->stretchTo((QSizeF(size) * devicePixelRatioF()).toSize())) leaveServerPicture();
 }
 
 void WindowHost::leaveServerPicture() {
-    if (!m_serverPicture)
-        return;
+    if (!m_serverPicture) return;
     m_serverPicture.reset();
-    for (LabelWidget* label : findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly))
-        label->leaveServerImage();
+    for (LabelWidget* label : findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly)) label->leaveServerImage();
     setAttribute(Qt::WA_PaintOnScreen, false);
     update();
 }
 
 void WindowHost::preparePicture(QSize size) {
-    if (useServerPicture())
-        stretchOnServer(size);
+    if (useServerPicture()) stretchOnServer(size);
 }
 
 void WindowHost::showEvent(QShowEvent* e) {
     rememberShownSize(m_id, size());
     // Before the window is mapped: the server has its background when it
     // first shows it.
-    if (useServerPicture())
-        stretchOnServer(size());
+    if (useServerPicture()) stretchOnServer(size());
     QWidget::showEvent(e);
 }
 
 void WindowHost::resizeEvent(QResizeEvent* e) {
-    if (isVisible())
-        stretchOnServer(e->size());
+    if (isVisible()) stretchOnServer(e->size());
     QWidget::resizeEvent(e);
 }
 
@@ -273,25 +257,22 @@ QPaintEngine* WindowHost::paintEngine() const { return m_serverPicture ? nullptr
 void WindowHost::closeEvent(QCloseEvent* e) {
     // The runtime decides: the window goes through its own destroy path.
     e->ignore();
-    if (isEnabled())
-        Runtime::get().requestClose(m_id);
+    if (isEnabled()) Runtime::get().requestClose(m_id);
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* e) {
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && handleEscape(e))
-        return true;
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) && handleEscape(e)) return true;
     return QWidget::eventFilter(watched, e);
 }
 
 bool WindowHost::handleEscape(QEvent* e) {
-    if (!m_settings.escapeCloses)
-        return false;
+    if (!m_settings.escapeCloses) return false;
     auto* key = static_cast<QKeyEvent*>(e);
     // Only Escape alone closes: Super comes as Meta, AltGr's Mode_switch as
     // the group switch. A held key's repeats never close: one press that
     // ends a break must not go on to close the window that comes back.
-    constexpr auto blocking = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
-                              Qt::GroupSwitchModifier;
+    constexpr auto blocking =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier;
     if (key->key() != Qt::Key_Escape || (key->modifiers() & blocking) || key->isAutoRepeat() || !isEnabled())
         return false;
     if (e->type() == QEvent::ShortcutOverride) {
@@ -303,8 +284,7 @@ bool WindowHost::handleEscape(QEvent* e) {
     return true;
 }
 
-LabelWidget::LabelWidget(QWidget* parent, const UnitSettings& settings)
-    : QWidget(parent), m_settings(settings) {
+LabelWidget::LabelWidget(QWidget* parent, const UnitSettings& settings) : QWidget(parent), m_settings(settings) {
     // The label fills its whole box, so only the label repaints when its
     // text changes, not the picture underneath.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -316,8 +296,7 @@ LabelWidget::LabelWidget(QWidget* parent, const UnitSettings& settings)
 }
 
 void LabelWidget::setText(std::string text) {
-    if (text == m_text && !m_display.isNull())
-        return;
+    if (text == m_text && !m_display.isNull()) return;
     m_text = std::move(text);
     m_display = fromCrLf(m_text);
     repaintRows(m_image.setText(m_display));
@@ -326,14 +305,11 @@ void LabelWidget::setText(std::string text) {
 void LabelWidget::repaintRows(QRect changed) {
     // Only the rows whose pixels changed are repainted: a countdown tick
     // redraws its last line, not the two above it.
-    if (changed.isEmpty())
-        return;
+    if (changed.isEmpty()) return;
     if (m_server) {
-        if (m_server->update(m_image.image(), changed))
-            return;
+        if (m_server->update(m_image.image(), changed)) return;
         // The server lost the label: the whole window goes back to Qt.
-        if (auto* host = qobject_cast<WindowHost*>(parentWidget()))
-            host->leaveServerPicture();
+        if (auto* host = qobject_cast<WindowHost*>(parentWidget())) host->leaveServerPicture();
         m_server.reset();
     }
     const qreal ratio = m_image.image().devicePixelRatio();
@@ -364,8 +340,7 @@ void LabelWidget::resizeEvent(QResizeEvent* e) {
         m_server = platform::makeServerImage(this, m_image.image().size());
         // The window cannot stay with the server without its label.
         if (!m_server)
-            if (auto* host = qobject_cast<WindowHost*>(parentWidget()))
-                host->leaveServerPicture();
+            if (auto* host = qobject_cast<WindowHost*>(parentWidget())) host->leaveServerPicture();
     }
     repaintRows(all);
     QWidget::resizeEvent(e);
@@ -373,14 +348,12 @@ void LabelWidget::resizeEvent(QResizeEvent* e) {
 
 int LabelWidget::textFlags() const {
     int flags = Qt::AlignTop | (m_settings.align == HAlign::centre ? Qt::AlignHCenter : Qt::AlignLeft);
-    if (m_settings.wordWrap)
-        flags |= Qt::TextWordWrap;
+    if (m_settings.wordWrap) flags |= Qt::TextWordWrap;
     return flags;
 }
 
 void LabelWidget::paintEvent(QPaintEvent* e) {
-    if (m_server)
-        return;  // the display server keeps the label's pixels
+    if (m_server) return;  // the display server keeps the label's pixels
     const qreal ratio = m_image.image().devicePixelRatio();
     const QRectF dirty = e->rect();
     QPainter painter(this);
@@ -401,8 +374,7 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
     auto* host = new WindowHost(form.id, s);
     w->host = host;
     host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
-    if (!s.picture.empty())
-        host->setPicture(decodeJpeg(s.picture));
+    if (!s.picture.empty()) host->setPicture(decodeJpeg(s.picture));
 
     // Hidden, at the design size (outer: no frame is known yet).
     Rect r = s.design;
@@ -412,8 +384,7 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
         r.top = static_cast<int>((screen.height() - r.height) / 2.0);
     }
     host->setGeometry(clientRectFor(r, QMargins()));
-    if (s.border != Border::none)
-        host->setFixedSize(r.width, r.height);
+    if (s.border != Border::none) host->setFixedSize(r.width, r.height);
     w->reported = r;
 
     w->units.resize(form.units.size() + 1);
@@ -423,10 +394,17 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
         unit.description = &d;
         QWidget* widget = nullptr;
         switch (d.kind) {
-        case UnitKind::editBox: widget = makeEditBox(host, d); break;
-        case UnitKind::button: widget = makeButton(host, d, static_cast<UnitId>(i + 1)); break;
-        case UnitKind::label: widget = new LabelWidget(host, d.settings); break;
-        case UnitKind::timer: break;
+            case UnitKind::editBox:
+                widget = makeEditBox(host, d);
+                break;
+            case UnitKind::button:
+                widget = makeButton(host, d, static_cast<UnitId>(i + 1));
+                break;
+            case UnitKind::label:
+                widget = new LabelWidget(host, d.settings);
+                break;
+            case UnitKind::timer:
+                break;
         }
         if (widget) {
             widget->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));

@@ -3,16 +3,15 @@
 // background picture.
 #pragma once
 
-#include "form.h"
-#include "label_image.h"
-#include "platform/server_picture.h"
-
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-
 #include <memory>
 #include <string>
+
+#include "form.h"
+#include "label_image.h"
+#include "platform/server_picture.h"
 
 namespace rt::detail {
 

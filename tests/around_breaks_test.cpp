@@ -2,16 +2,15 @@
 // break, time away counted as a break, the covers over the other monitors,
 // and the settings that turn each on. Runs on two offscreen monitors, the
 // primary one first.
+#include <QScreen>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "program_fixture.h"
 #include "schedule.h"
 #include "schedule_seams.h"
 #include "settings.h"
-
-#include <QScreen>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 using Times = QList<qint64>;
 Q_DECLARE_METATYPE(Times)
@@ -47,8 +46,7 @@ struct ScheduledRun : ProgramRun {
 std::vector<QWidget*> visibleCovers() {
     std::vector<QWidget*> covers;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("screenCover") && w->isVisible())
-            covers.push_back(w);
+        if (w->objectName() == QLatin1String("screenCover") && w->isVisible()) covers.push_back(w);
     return covers;
 }
 
@@ -100,8 +98,7 @@ private slots:
         QTest::addColumn<Times>("notices");  // shown at, relative to the start
         QTest::addRow("every 20 min, 60 s before") << 20 << 60 << Times{19 * minute, 39 * minute};
         QTest::addRow("every 10 min, 600 s before: none") << 10 << 600 << Times{};
-        QTest::addRow("every 11 min, 600 s before: none while a break is up")
-            << 11 << 600 << Times{1 * minute};
+        QTest::addRow("every 11 min, 600 s before: none while a break is up") << 11 << 600 << Times{1 * minute};
     }
 
     void theNoticeFollowsAnotherInterval() {
@@ -116,8 +113,7 @@ private slots:
         QCOMPARE(toTimes(run.opened), (Times{interval, 2 * interval}));
         Times shown;
         for (auto [t, n] : run.notices)
-            if (n > 0)
-                shown << t;
+            if (n > 0) shown << t;
         QCOMPARE(shown, notices);
     }
 
@@ -146,8 +142,8 @@ private slots:
         QTest::addRow("locked 15 min") << AwaySource::lock << 20 * minute << 35 * minute
                                        << Times{1 * hour + 35 * minute, 2 * hour + 35 * minute};
         QTest::addRow("locked 9 min: not a break") << AwaySource::lock << 20 * minute << 29 * minute << onTheHour;
-        QTest::addRow("locked exactly 10 min") << AwaySource::lock << 20 * minute << 30 * minute
-                                               << Times{1 * hour + 30 * minute, 2 * hour + 30 * minute};
+        QTest::addRow("locked exactly 10 min")
+            << AwaySource::lock << 20 * minute << 30 * minute << Times{1 * hour + 30 * minute, 2 * hour + 30 * minute};
         QTest::addRow("locked 0:50 to 1:10: the 1:00 break is skipped")
             << AwaySource::lock << 50 * minute << 1 * hour + 10 * minute << Times{2 * hour + 10 * minute};
         QTest::addRow("locked 0:58 to 1:03: the break opens all the same")
@@ -216,12 +212,10 @@ private slots:
         std::vector<QRect> during;
         QRect rest;
         run.at(1 * hour + 10 * second, [&] {
-            for (QWidget* cover : visibleCovers())
-                during.push_back(cover->geometry());
+            for (QWidget* cover : visibleCovers()) during.push_back(cover->geometry());
             rest = restHost()->geometry();
         });
-        if (escape)
-            run.at(1 * hour + 20 * second, [] { QTest::keyClick(restHost(), Qt::Key_Escape); });
+        if (escape) run.at(1 * hour + 20 * second, [] { QTest::keyClick(restHost(), Qt::Key_Escape); });
         bool coveredAfter = true;
         run.at(1 * hour + 5 * minute + 2 * second, [&] { coveredAfter = !visibleCovers().empty(); });
         run.run(1 * hour + 6 * minute);
@@ -241,8 +235,7 @@ private slots:
     void aCoverShowsTheChartOrBlack() {
         QFETCH(bool, broken);
         static const unsigned char garbage[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'};
-        if (broken)
-            rt::testing::overridePicture(std::span<const unsigned char>(garbage));
+        if (broken) rt::testing::overridePicture(std::span<const unsigned char>(garbage));
         ScheduledRun run({.allScreens = true});
         QImage cover;
         run.at(1 * hour + 2 * second, [&] {
@@ -256,8 +249,7 @@ private slots:
         for (QPoint corner : {QPoint(2, 2), QPoint(cover.width() - 3, 2), QPoint(2, cover.height() - 3),
                               QPoint(cover.width() - 3, cover.height() - 3)})
             QCOMPARE(QColor(cover.pixel(corner)).lightness() > 200, !broken);
-        if (broken)
-            QCOMPARE(QColor(cover.pixel(cover.width() / 2, cover.height() / 2)), QColor(Qt::black));
+        if (broken) QCOMPARE(QColor(cover.pixel(cover.width() / 2, cover.height() / 2)), QColor(Qt::black));
     }
 
     // Each key takes 0 (off) or a value in its range, or true/false; any
@@ -301,8 +293,9 @@ private slots:
         std::ofstream(file) << "[reminder]\ninterval_minutes=45\n" << line.toStdString() << "\n";
         const rt::detail::SettingsRead read = rt::detail::readSettings({file});
         std::filesystem::remove(file);
-        QCOMPARE(read.schedule, (rt::Schedule{.intervalMinutes = 45, .noticeSeconds = notice, .awayMinutes = away,
-                                              .allScreens = allScreens}));
+        QCOMPARE(read.schedule,
+                 (rt::Schedule{
+                     .intervalMinutes = 45, .noticeSeconds = notice, .awayMinutes = away, .allScreens = allScreens}));
         QCOMPARE(read.problems.size(), refused ? 1u : 0u);
         if (refused) {
             const std::string& problem = read.problems.front();

@@ -56,16 +56,19 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("out");  // a regular expression
         QTest::addColumn<QString>("err");  // the one line on standard error, a regular expression
-        QTest::addRow("--version") << QStringList{"--version"} << 0 << "^pauzio " PAUZIO_VERSION "\\n$" << "";
+        QTest::addRow("--version") << QStringList{"--version"} << 0 << "^pauzio " PAUZIO_VERSION "\\n$"
+                                   << "";
         QTest::addRow("--help") << QStringList{"--help"} << 0
-                                << "^NAME\\n.*SYNOPSIS\\n.*OPTIONS\\n.*--autostart on\\|off.*FILES\\n.*pauzio.conf" << "";
+                                << "^NAME\\n.*SYNOPSIS\\n.*OPTIONS\\n.*--autostart on\\|off.*FILES\\n.*pauzio.conf"
+                                << "";
         QTest::addRow("an unknown option") << QStringList{"--fast"} << 2 << "^$"
                                            << "^pauzio: unknown option 'fast'; see pauzio --help$";
         QTest::addRow("an interval out of range") << QStringList{"--interval", "0"} << 2 << "^$"
                                                   << "^pauzio: --interval takes a whole number .* not '0'";
         QTest::addRow("a break as long as the interval") << QStringList{"--interval", "5", "--break", "5"} << 2 << "^$"
                                                          << "^pauzio: the break must be shorter than the interval";
-        QTest::addRow("--autostart maybe") << QStringList{"--autostart", "maybe"} << 2 << "^$" << "on or off";
+        QTest::addRow("--autostart maybe") << QStringList{"--autostart", "maybe"} << 2 << "^$"
+                                           << "on or off";
     }
 
     void optionsThatEndAtOnce() {
@@ -97,10 +100,12 @@ private slots:
         const QString text = QString::fromUtf8(file.readAll());
         // Exec runs pauzio --start --hidden: by name when PATH finds this
         // program, else by its own path.
-        const QRegularExpressionMatch exec = QRegularExpression("^Exec=(.*) --start --hidden$", QRegularExpression::MultilineOption).match(text);
+        const QRegularExpressionMatch exec =
+            QRegularExpression("^Exec=(.*) --start --hidden$", QRegularExpression::MultilineOption).match(text);
         QVERIFY2(exec.hasMatch(), qPrintable(text));
         const QString program = exec.captured(1);
-        QVERIFY2(program == "pauzio" || program == '"' + QFileInfo(PAUZIO_PATH).canonicalFilePath() + '"', qPrintable(program));
+        QVERIFY2(program == "pauzio" || program == '"' + QFileInfo(PAUZIO_PATH).canonicalFilePath() + '"',
+                 qPrintable(program));
         QVERIFY(text.contains("\nType=Application\n"));
 
         const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
@@ -110,7 +115,8 @@ private slots:
             QProcess validate;
             validate.start(validator, {entry});
             QVERIFY(validate.waitForFinished(20'000));
-            const QString report = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
+            const QString report =
+                QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
             QCOMPARE(validate.exitCode(), 0);
             QVERIFY2(!report.contains("error:") && !report.contains("warning:"), qPrintable(report));
         }
@@ -158,7 +164,9 @@ private slots:
         process.waitForFinished();
         QVERIFY2(running, "the program ended after a bad setting");
         const QString line = err.split('\n').first();
-        QCOMPARE(line, "pauzio: " + conf + ": [reminder] break_minutes=lots is not allowed (a whole number from 1 to 60, shorter than interval_minutes); ignored, using 5");
+        QCOMPARE(line, "pauzio: " + conf +
+                           ": [reminder] break_minutes=lots is not allowed (a whole number from 1 to 60, shorter than "
+                           "interval_minutes); ignored, using 5");
         // Read, never written.
         QFile file(conf);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -71,10 +71,10 @@ private slots:
             const QImage expected = drawnAtOnce(style, size, ratio, text);
             QCOMPARE(label.image(), expected);
             // What is on the screen plus the rows repainted is the new text.
-            if (shown.isNull())
-                shown = expected;
+            if (shown.isNull()) shown = expected;
             for (int y = changed.top(); y <= changed.bottom(); ++y)
-                std::memcpy(shown.scanLine(y), expected.constScanLine(y), static_cast<std::size_t>(shown.bytesPerLine()));
+                std::memcpy(shown.scanLine(y), expected.constScanLine(y),
+                            static_cast<std::size_t>(shown.bytesPerLine()));
             QCOMPARE(shown, expected);
         }
     }

@@ -1,11 +1,11 @@
 // The command line and the settings files, as read before the program
 // starts: what each option and each value gives, and what is refused.
-#include "command_line.h"
-#include "settings.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "command_line.h"
+#include "settings.h"
 
 using rt::detail::CommandLine;
 using Action = CommandLine::Action;
@@ -15,16 +15,14 @@ namespace {
 
 std::vector<std::string> split(const QString& args) {
     std::vector<std::string> list;
-    for (const QString& arg : args.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        list.push_back(arg.toStdString());
+    for (const QString& arg : args.split(QLatin1Char(' '), Qt::SkipEmptyParts)) list.push_back(arg.toStdString());
     return list;
 }
 
 // A settings file with these lines (none: no file at all).
 QString writeConf(const QTemporaryDir& dir, const QString& name, const QString& lines) {
     const QString path = dir.filePath(name);
-    if (lines == QLatin1String("none"))
-        return path;
+    if (lines == QLatin1String("none")) return path;
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -34,8 +32,7 @@ QString writeConf(const QTemporaryDir& dir, const QString& name, const QString& 
 
 QString joined(const std::vector<std::string>& lines) {
     QStringList list;
-    for (const auto& line : lines)
-        list << QString::fromStdString(line);
+    for (const auto& line : lines) list << QString::fromStdString(line);
     return list.join(QLatin1Char('\n'));
 }
 
@@ -56,30 +53,43 @@ private slots:
         QTest::addRow("nothing") << "" << Action::run << false << false << 0 << 0 << "";
         QTest::addRow("--start --hidden") << "--start --hidden" << Action::run << true << true << 0 << 0 << "";
         QTest::addRow("one dash works too") << "-start -hidden" << Action::run << true << true << 0 << 0 << "";
-        QTest::addRow("--interval 50 --break 3") << "--interval 50 --break 3" << Action::run << false << false << 50 << 3 << "";
+        QTest::addRow("--interval 50 --break 3")
+            << "--interval 50 --break 3" << Action::run << false << false << 50 << 3 << "";
         QTest::addRow("--interval=90") << "--interval=90" << Action::run << false << false << 90 << 0 << "";
-        QTest::addRow("the ends of the ranges") << "--interval 1440 --break 60" << Action::run << false << false << 1440 << 60 << "";
+        QTest::addRow("the ends of the ranges")
+            << "--interval 1440 --break 60" << Action::run << false << false << 1440 << 60 << "";
         QTest::addRow("--interval 1") << "--interval 1 --break 1" << Action::run << false << false << 1 << 1 << "";
         QTest::addRow("--help") << "--help" << Action::help << false << false << 0 << 0 << "";
         QTest::addRow("-h") << "-h" << Action::help << false << false << 0 << 0 << "";
-        QTest::addRow("--help wins over the rest") << "--start --help --version" << Action::help << false << false << 0 << 0 << "";
+        QTest::addRow("--help wins over the rest")
+            << "--start --help --version" << Action::help << false << false << 0 << 0 << "";
         QTest::addRow("--version") << "--version" << Action::version << false << false << 0 << 0 << "";
         QTest::addRow("-v") << "-v" << Action::version << false << false << 0 << 0 << "";
         QTest::addRow("--autostart on") << "--autostart on" << Action::autostartOn << false << false << 0 << 0 << "";
         QTest::addRow("--autostart off") << "--autostart off" << Action::autostartOff << false << false << 0 << 0 << "";
         QTest::addRow("Qt's own options pass") << "-platform offscreen -session 1a2b -style=fusion -reverse --start"
                                                << Action::run << true << false << 0 << 0 << "";
-        QTest::addRow("unknown option") << "--fast" << Action::usageError << false << false << 0 << 0 << "unknown option 'fast'";
-        QTest::addRow("a word") << "start" << Action::usageError << false << false << 0 << 0 << "unexpected argument 'start'";
-        QTest::addRow("--interval without a value") << "--interval" << Action::usageError << false << false << 0 << 0 << "missing value";
-        QTest::addRow("--interval 0") << "--interval 0" << Action::usageError << false << false << 0 << 0 << "--interval takes a whole number of minutes from 1 to 1440, not '0'";
-        QTest::addRow("--interval 1441") << "--interval 1441" << Action::usageError << false << false << 0 << 0 << "not '1441'";
-        QTest::addRow("--interval 2.5") << "--interval 2.5" << Action::usageError << false << false << 0 << 0 << "not '2.5'";
-        QTest::addRow("--interval huge") << "--interval 99999999999999999999" << Action::usageError << false << false << 0 << 0 << "from 1 to 1440";
-        QTest::addRow("--break -5") << "--break -5" << Action::usageError << false << false << 0 << 0 << "--break takes a whole number of minutes from 1 to 60, not '-5'";
+        QTest::addRow("unknown option") << "--fast" << Action::usageError << false << false << 0 << 0
+                                        << "unknown option 'fast'";
+        QTest::addRow("a word") << "start" << Action::usageError << false << false << 0 << 0
+                                << "unexpected argument 'start'";
+        QTest::addRow("--interval without a value")
+            << "--interval" << Action::usageError << false << false << 0 << 0 << "missing value";
+        QTest::addRow("--interval 0") << "--interval 0" << Action::usageError << false << false << 0 << 0
+                                      << "--interval takes a whole number of minutes from 1 to 1440, not '0'";
+        QTest::addRow("--interval 1441") << "--interval 1441" << Action::usageError << false << false << 0 << 0
+                                         << "not '1441'";
+        QTest::addRow("--interval 2.5") << "--interval 2.5" << Action::usageError << false << false << 0 << 0
+                                        << "not '2.5'";
+        QTest::addRow("--interval huge") << "--interval 99999999999999999999" << Action::usageError << false << false
+                                         << 0 << 0 << "from 1 to 1440";
+        QTest::addRow("--break -5") << "--break -5" << Action::usageError << false << false << 0 << 0
+                                    << "--break takes a whole number of minutes from 1 to 60, not '-5'";
         QTest::addRow("--break 61") << "--break 61" << Action::usageError << false << false << 0 << 0 << "not '61'";
-        QTest::addRow("--break five") << "--break five" << Action::usageError << false << false << 0 << 0 << "not 'five'";
-        QTest::addRow("--autostart yes") << "--autostart yes" << Action::usageError << false << false << 0 << 0 << "--autostart takes on or off, not 'yes'";
+        QTest::addRow("--break five") << "--break five" << Action::usageError << false << false << 0 << 0
+                                      << "not 'five'";
+        QTest::addRow("--autostart yes") << "--autostart yes" << Action::usageError << false << false << 0 << 0
+                                         << "--autostart takes on or off, not 'yes'";
     }
 
     void theCommandLine() {
@@ -114,36 +124,65 @@ private slots:
         const QString none = "none";
         QTest::addRow("no files") << none << none << 60 << 5 << QStringList{};
         QTest::addRow("an empty file") << "" << none << 60 << 5 << QStringList{};
-        QTest::addRow("50 and 3") << "[reminder]\ninterval_minutes=50\nbreak_minutes=3\n" << none << 50 << 3 << QStringList{};
-        QTest::addRow("spaces and a quoted value") << "[reminder]\ninterval_minutes = 45 \nbreak_minutes=\"10\"\n" << none << 45 << 10 << QStringList{};
-        QTest::addRow("the ends of the ranges") << "[reminder]\ninterval_minutes=1440\nbreak_minutes=60\n" << none << 1440 << 60 << QStringList{};
-        QTest::addRow("the system's values") << none << "[reminder]\ninterval_minutes=30\nbreak_minutes=2\n" << 30 << 2 << QStringList{};
-        QTest::addRow("the person's values over the system's")
-            << "[reminder]\ninterval_minutes=50\n" << "[reminder]\ninterval_minutes=30\nbreak_minutes=2\n" << 50 << 2 << QStringList{};
-        QTest::addRow("other groups are not read") << "[General]\ninterval_minutes=5\n[window]\nbreak_minutes=1\n" << none << 60 << 5 << QStringList{};
-        QTest::addRow("not a number")
-            << "[reminder]\ninterval_minutes=abc\n" << none << 60 << 5
-            << QStringList{"user.conf: [reminder] interval_minutes=abc is not allowed (a whole number from 1 to 1440); ignored, using 60"};
-        QTest::addRow("zero") << "[reminder]\ninterval_minutes=0\n" << none << 60 << 5
+        QTest::addRow("50 and 3") << "[reminder]\ninterval_minutes=50\nbreak_minutes=3\n"
+                                  << none << 50 << 3 << QStringList{};
+        QTest::addRow("spaces and a quoted value") << "[reminder]\ninterval_minutes = 45 \nbreak_minutes=\"10\"\n"
+                                                   << none << 45 << 10 << QStringList{};
+        QTest::addRow("the ends of the ranges") << "[reminder]\ninterval_minutes=1440\nbreak_minutes=60\n"
+                                                << none << 1440 << 60 << QStringList{};
+        QTest::addRow("the system's values") << none << "[reminder]\ninterval_minutes=30\nbreak_minutes=2\n"
+                                             << 30 << 2 << QStringList{};
+        QTest::addRow("the person's values over the system's") << "[reminder]\ninterval_minutes=50\n"
+                                                               << "[reminder]\ninterval_minutes=30\nbreak_minutes=2\n"
+                                                               << 50 << 2 << QStringList{};
+        QTest::addRow("other groups are not read") << "[General]\ninterval_minutes=5\n[window]\nbreak_minutes=1\n"
+                                                   << none << 60 << 5 << QStringList{};
+        QTest::addRow("not a number") << "[reminder]\ninterval_minutes=abc\n"
+                                      << none << 60 << 5
+                                      << QStringList{
+                                             "user.conf: [reminder] interval_minutes=abc is not allowed (a whole "
+                                             "number from 1 to 1440); ignored, using 60"};
+        QTest::addRow("zero") << "[reminder]\ninterval_minutes=0\n"
+                              << none << 60 << 5
                               << QStringList{"interval_minutes=0 is not allowed (a whole number from 1 to 1440)"};
-        QTest::addRow("too long") << "[reminder]\ninterval_minutes=1441\n" << none << 60 << 5 << QStringList{"interval_minutes=1441 is not allowed"};
-        QTest::addRow("a fraction") << "[reminder]\nbreak_minutes=2.5\n" << none << 60 << 5
-                                    << QStringList{"break_minutes=2.5 is not allowed (a whole number from 1 to 60, shorter than interval_minutes); ignored, using 5"};
-        QTest::addRow("negative") << "[reminder]\nbreak_minutes=-3\n" << none << 60 << 5 << QStringList{"break_minutes=-3 is not allowed"};
-        QTest::addRow("empty") << "[reminder]\nbreak_minutes=\n" << none << 60 << 5 << QStringList{"break_minutes= is not allowed"};
-        QTest::addRow("a list") << "[reminder]\nbreak_minutes=3,4\n" << none << 60 << 5 << QStringList{"break_minutes=3, 4 is not allowed"};
+        QTest::addRow("too long") << "[reminder]\ninterval_minutes=1441\n"
+                                  << none << 60 << 5 << QStringList{"interval_minutes=1441 is not allowed"};
+        QTest::addRow("a fraction") << "[reminder]\nbreak_minutes=2.5\n"
+                                    << none << 60 << 5
+                                    << QStringList{
+                                           "break_minutes=2.5 is not allowed (a whole number from 1 to 60, shorter "
+                                           "than interval_minutes); ignored, using 5"};
+        QTest::addRow("negative") << "[reminder]\nbreak_minutes=-3\n"
+                                  << none << 60 << 5 << QStringList{"break_minutes=-3 is not allowed"};
+        QTest::addRow("empty") << "[reminder]\nbreak_minutes=\n"
+                               << none << 60 << 5 << QStringList{"break_minutes= is not allowed"};
+        QTest::addRow("a list") << "[reminder]\nbreak_minutes=3,4\n"
+                                << none << 60 << 5 << QStringList{"break_minutes=3, 4 is not allowed"};
         QTest::addRow("a bad value leaves the system's in force")
-            << "[reminder]\ninterval_minutes=sixty\n" << "[reminder]\ninterval_minutes=40\n" << 40 << 5
-            << QStringList{"user.conf: [reminder] interval_minutes=sixty is not allowed (a whole number from 1 to 1440); ignored, using 40"};
+            << "[reminder]\ninterval_minutes=sixty\n"
+            << "[reminder]\ninterval_minutes=40\n"
+            << 40 << 5
+            << QStringList{
+                   "user.conf: [reminder] interval_minutes=sixty is not allowed (a whole number from 1 to 1440); "
+                   "ignored, using 40"};
         QTest::addRow("one bad key leaves the other")
-            << "[reminder]\ninterval_minutes=50\nbreak_minutes=99\n" << none << 50 << 5 << QStringList{"break_minutes=99 is not allowed"};
-        QTest::addRow("an unknown key") << "[reminder]\ninterval=50\n" << none << 60 << 5
-                                        << QStringList{"user.conf: [reminder] interval is not a known key (interval_minutes, break_minutes, notice_seconds, away_minutes, all_screens); ignored"};
+            << "[reminder]\ninterval_minutes=50\nbreak_minutes=99\n"
+            << none << 50 << 5 << QStringList{"break_minutes=99 is not allowed"};
+        QTest::addRow("an unknown key") << "[reminder]\ninterval=50\n"
+                                        << none << 60 << 5
+                                        << QStringList{
+                                               "user.conf: [reminder] interval is not a known key (interval_minutes, "
+                                               "break_minutes, notice_seconds, away_minutes, all_screens); ignored"};
         QTest::addRow("a break as long as the interval")
-            << "[reminder]\ninterval_minutes=5\n" << none << 60 << 5
-            << QStringList{"user.conf: [reminder] break_minutes=5 is not shorter than interval_minutes=5; using the defaults, 60 and 5"};
+            << "[reminder]\ninterval_minutes=5\n"
+            << none << 60 << 5
+            << QStringList{
+                   "user.conf: [reminder] break_minutes=5 is not shorter than interval_minutes=5; using the defaults, "
+                   "60 and 5"};
         QTest::addRow("a break longer than the system's interval")
-            << "[reminder]\nbreak_minutes=30\n" << "[reminder]\ninterval_minutes=20\n" << 60 << 5
+            << "[reminder]\nbreak_minutes=30\n"
+            << "[reminder]\ninterval_minutes=20\n"
+            << 60 << 5
             << QStringList{"system.conf: [reminder] break_minutes=30 is not shorter than interval_minutes=20"};
     }
 
@@ -182,14 +221,17 @@ private slots:
         QTest::addColumn<int>("interval");
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("usageError");
-        QTest::addRow("over the file") << "[reminder]\ninterval_minutes=50\nbreak_minutes=3\n" << "--interval 30"
-                                       << 30 << 3 << "";
-        QTest::addRow("together they fit") << "[reminder]\ninterval_minutes=3\n" << "--break 2" << 3 << 2 << "";
+        QTest::addRow("over the file") << "[reminder]\ninterval_minutes=50\nbreak_minutes=3\n"
+                                       << "--interval 30" << 30 << 3 << "";
+        QTest::addRow("together they fit") << "[reminder]\ninterval_minutes=3\n"
+                                           << "--break 2" << 3 << 2 << "";
         QTest::addRow("a break too long for the file's interval")
-            << "[reminder]\ninterval_minutes=10\n" << "--break 10" << 0 << 0
+            << "[reminder]\ninterval_minutes=10\n"
+            << "--break 10" << 0 << 0
             << "the break must be shorter than the interval, not --break 10 with an interval of 10 minutes";
         QTest::addRow("an interval too short for the default break")
-            << "" << "--interval 4" << 0 << 0
+            << ""
+            << "--interval 4" << 0 << 0
             << "the break must be shorter than the interval, not a break of 5 minutes with --interval 4";
     }
 
@@ -216,14 +258,19 @@ private slots:
         QTest::addColumn<QString>("configDirs");
         QTest::addColumn<QStringList>("files");
         const QString home = QDir::homePath();
-        QTest::addRow("defaults") << "-" << "-"
+        QTest::addRow("defaults") << "-"
+                                  << "-"
                                   << QStringList{home + "/.config/pauzio/pauzio.conf", "/etc/xdg/pauzio/pauzio.conf"};
-        QTest::addRow("XDG_CONFIG_HOME") << "/cfg" << "-"
+        QTest::addRow("XDG_CONFIG_HOME") << "/cfg"
+                                         << "-"
                                          << QStringList{"/cfg/pauzio/pauzio.conf", "/etc/xdg/pauzio/pauzio.conf"};
-        QTest::addRow("a relative XDG_CONFIG_HOME is ignored") << "cfg" << "-"
-                                                               << QStringList{home + "/.config/pauzio/pauzio.conf", "/etc/xdg/pauzio/pauzio.conf"};
-        QTest::addRow("XDG_CONFIG_DIRS, first most important") << "/cfg" << "/site:relative::/vendor"
-                                                               << QStringList{"/cfg/pauzio/pauzio.conf", "/site/pauzio/pauzio.conf", "/vendor/pauzio/pauzio.conf"};
+        QTest::addRow("a relative XDG_CONFIG_HOME is ignored")
+            << "cfg"
+            << "-" << QStringList{home + "/.config/pauzio/pauzio.conf", "/etc/xdg/pauzio/pauzio.conf"};
+        QTest::addRow("XDG_CONFIG_DIRS, first most important")
+            << "/cfg"
+            << "/site:relative::/vendor"
+            << QStringList{"/cfg/pauzio/pauzio.conf", "/site/pauzio/pauzio.conf", "/vendor/pauzio/pauzio.conf"};
     }
 
     void whereTheFilesAre() {
@@ -240,8 +287,7 @@ private slots:
         set("XDG_CONFIG_HOME", configHome);
         set("XDG_CONFIG_DIRS", configDirs);
         QStringList found;
-        for (const auto& file : rt::detail::settingsFiles())
-            found << QString::fromStdString(file);
+        for (const auto& file : rt::detail::settingsFiles()) found << QString::fromStdString(file);
         set("XDG_CONFIG_HOME", savedHome.isNull() ? "-" : QString::fromUtf8(savedHome));
         set("XDG_CONFIG_DIRS", savedDirs.isNull() ? "-" : QString::fromUtf8(savedDirs));
         QCOMPARE(found, files);

@@ -15,7 +15,11 @@ Census census() {
 }
 
 QString describe(const Census& c) {
-    return QString("windows %1, widgets %2, timers %3, tray icons %4").arg(c.windows).arg(c.widgets).arg(c.timers).arg(c.trayIcons);
+    return QString("windows %1, widgets %2, timers %3, tray icons %4")
+        .arg(c.windows)
+        .arg(c.widgets)
+        .arg(c.timers)
+        .arg(c.trayIcons);
 }
 
 }  // namespace
@@ -45,12 +49,10 @@ private slots:
         QFETCH(int, breaks);
         QFETCH(bool, hiddenInTray);
         QFETCH(bool, picture);
-        if (!picture)
-            rt::testing::overridePicture(std::span<const unsigned char>());
+        if (!picture) rt::testing::overridePicture(std::span<const unsigned char>());
         ProgramRun run;
         run.clickStartStop(0);
-        if (hiddenInTray)
-            run.at(1 * minute, [] { mainHost()->showMinimized(); });
+        if (hiddenInTray) run.at(1 * minute, [] { mainHost()->showMinimized(); });
         Census before;
         run.at(30 * minute, [&before] { before = census(); });
         std::vector<Census> afterEach;
@@ -70,8 +72,9 @@ private slots:
         QCOMPARE(before.timers, 1);
         QCOMPARE(before.trayIcons, hiddenInTray ? 1 : 0);
         for (std::size_t i = 0; i < afterEach.size(); ++i)
-            QVERIFY2(afterEach[i] == before,
-                     qPrintable(QString("after break %1: %2, before: %3").arg(i + 1).arg(describe(afterEach[i]), describe(before))));
+            QVERIFY2(afterEach[i] == before, qPrintable(QString("after break %1: %2, before: %3")
+                                                            .arg(i + 1)
+                                                            .arg(describe(afterEach[i]), describe(before))));
         QCOMPARE(mainHost()->isVisible(), !hiddenInTray);
     }
 };

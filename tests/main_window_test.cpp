@@ -1,10 +1,10 @@
 // The main window in simulated time: the hourly schedule that Start and Stop
 // arm, the tray presence and the Escape key.
-#include "internal.h"
-#include "program_fixture.h"
-
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
+
+#include "internal.h"
+#include "program_fixture.h"
 
 using Times = QList<qint64>;
 Q_DECLARE_METATYPE(Times)
@@ -47,16 +47,13 @@ private slots:
         QFETCH(QString, caption);
         ProgramRun run;
         run.at(0, [] { QCOMPARE(startStopButton()->text(), QString("开始")); });
-        for (auto t : clicks)
-            run.clickStartStop(t);
-        if (escapeEarly)
-            run.onRestOpened = [&run] { run.after(40 * second, [] { pressEscape(restHost()); }); };
+        for (auto t : clicks) run.clickStartStop(t);
+        if (escapeEarly) run.onRestOpened = [&run] { run.after(40 * second, [] { pressEscape(restHost()); }); };
         QCOMPARE(run.run(3 * hour + 40 * minute), 0);
         QCOMPARE(toTimes(run.opened), breaks);
         // Each break ends after 301 ticks, or 40 s in when closed early.
         Times ends;
-        for (auto t : breaks)
-            ends << t + (escapeEarly ? 40 * second : 301 * second);
+        for (auto t : breaks) ends << t + (escapeEarly ? 40 * second : 301 * second);
         QCOMPARE(toTimes(run.closed), ends);
         QCOMPARE(startStopButton()->text(), caption);
     }

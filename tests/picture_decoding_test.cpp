@@ -1,22 +1,20 @@
 // The embedded icon and picture: their file layouts, and decoding them,
 // including pictures that cannot be decoded.
-#include "embedded.h"
-#include "ico.h"
-#include "jpeg_decoder.h"
-
 #include <QtTest>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "embedded.h"
+#include "ico.h"
+#include "jpeg_decoder.h"
+
 namespace {
 
 std::uint32_t le(std::span<const unsigned char> b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
     return v;
 }
 
@@ -30,8 +28,7 @@ std::vector<std::pair<int, std::span<const unsigned char>>> markers(std::span<co
         const int code = jpeg[at + 1];
         const std::size_t length = be16(jpeg, at + 2);
         found.emplace_back(code, jpeg.subspan(at + 4, length - 2));
-        if (code == 0xDA)
-            break;
+        if (code == 0xDA) break;
         at += 2 + length;
     }
     return found;
@@ -48,12 +45,10 @@ struct Scan {
 Scan scan(std::span<const unsigned char> jpeg) {
     Scan result;
     const auto all = markers(jpeg);
-    if (all.empty() || all.back().first != 0xDA)
-        return result;
+    if (all.empty() || all.back().first != 0xDA) return result;
     const auto& sos = all.back().second;
     for (std::size_t i = static_cast<std::size_t>(sos.data() - jpeg.data()) + sos.size(); i + 1 < jpeg.size(); ++i) {
-        if (jpeg[i] != 0xFF || jpeg[i + 1] == 0x00 || jpeg[i + 1] == 0xFF)
-            continue;
+        if (jpeg[i] != 0xFF || jpeg[i + 1] == 0x00 || jpeg[i + 1] == 0xFF) continue;
         const int code = jpeg[i + 1];
         if (code >= 0xD0 && code <= 0xD7) {
             result.restarts.push_back(code - 0xD0);
@@ -69,8 +64,7 @@ Scan scan(std::span<const unsigned char> jpeg) {
 
 std::span<const unsigned char> marker(std::span<const unsigned char> jpeg, int code) {
     for (auto& [c, payload] : markers(jpeg))
-        if (c == code)
-            return payload;
+        if (c == code) return payload;
     return {};
 }
 
@@ -106,8 +100,8 @@ private slots:
         const std::size_t e = 6 + 16 * static_cast<std::size_t>(entry);
         QCOMPARE(int(ico[e]), size);
         QCOMPARE(int(ico[e + 1]), size);
-        QCOMPARE(int(ico[e + 2]), 0);  // colour count
-        QCOMPARE(int(ico[e + 3]), 0);  // reserved
+        QCOMPARE(int(ico[e + 2]), 0);     // colour count
+        QCOMPARE(int(ico[e + 3]), 0);     // reserved
         QCOMPARE(le(ico, e + 4, 2), 1u);  // planes
         QCOMPARE(int(le(ico, e + 6, 2)), bits);
         QCOMPARE(int(le(ico, e + 8, 4)), bytes);
@@ -168,20 +162,18 @@ private slots:
         QCOMPARE(be16(sof, 3), 580u);
         QCOMPARE(int(sof[5]), 3);
         for (int c = 0; c < 3; ++c) {
-            QCOMPARE(int(sof[6 + 3 * c]), c + 1);      // components 1, 2, 3
+            QCOMPARE(int(sof[6 + 3 * c]), c + 1);     // components 1, 2, 3
             QCOMPARE(int(sof[6 + 3 * c + 1]), 0x11);  // 1 x 1 sampling
         }
         const auto dri = marker(jpeg, 0xDD);
         QVERIFY(!dri.empty());
         QCOMPARE(be16(dri, 0), 73u);
-        for (int code : {0xC1, 0xC2, 0xC3})
-            QVERIFY(marker(jpeg, code).empty());
+        for (int code : {0xC1, 0xC2, 0xC3}) QVERIFY(marker(jpeg, code).empty());
         // One restart marker between rows of 8 x 8 blocks, cycling through
         // RST0 to RST7, and the end of image as the file's last two bytes.
         const Scan data = scan(jpeg);
         QCOMPARE(int(data.restarts.size()), (684 + 7) / 8 - 1);
-        for (std::size_t i = 0; i < data.restarts.size(); ++i)
-            QCOMPARE(data.restarts[i], int(i % 8));
+        for (std::size_t i = 0; i < data.restarts.size(); ++i) QCOMPARE(data.restarts[i], int(i % 8));
         QCOMPARE(data.otherMarkers, 0);
         QCOMPARE(data.end, jpeg.size() - 2);
     }
@@ -205,15 +197,14 @@ private slots:
         QTest::addRow("cut in the middle") << whole.left(whole.size() / 2);
         QTest::addRow("cut just before the end") << whole.left(whole.size() - 200);
         QByteArray damaged = whole;
-        for (int i = scanStart + 400; i < scanStart + 4400; ++i)
-            damaged[i] = '\xFF';
+        for (int i = scanStart + 400; i < scanStart + 4400; ++i) damaged[i] = '\xFF';
         QTest::addRow("scan data overwritten") << damaged;
     }
 
     void badPicturesAreNotDecodable() {
         QFETCH(QByteArray, bytes);
-        const QImage image = rt::detail::decodeJpeg(
-            std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+        const QImage image = rt::detail::decodeJpeg(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                              static_cast<std::size_t>(bytes.size())));
         QVERIFY(image.isNull());
     }
 
@@ -228,8 +219,8 @@ private slots:
 
     void badIconsGiveNoImages() {
         QFETCH(QByteArray, bytes);
-        const auto images = rt::detail::readIco(
-            std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+        const auto images = rt::detail::readIco(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                                          static_cast<std::size_t>(bytes.size())));
         QVERIFY(images.empty());
     }
 };

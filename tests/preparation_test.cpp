@@ -1,15 +1,14 @@
 // A window that a timer's tick loads is built ahead of the later ticks:
 // the program sees the same events at the same moments as without it, and
 // a preparation that no tick takes is thrown away.
+#include <QApplication>
+#include <QtTest>
+#include <string>
+#include <vector>
+
 #include "runtime.h"
 #include "simulated_time.h"
 #include "test_seams.h"
-
-#include <QApplication>
-#include <QtTest>
-
-#include <string>
-#include <vector>
 
 using rt::sim::Millis;
 using rt::sim::second;
@@ -34,10 +33,10 @@ const rt::FormDescription& ownerForm() {
         .window = {.design = {0, 0, 200, 100}, .border = rt::Border::none},
         .units = {{.name = "hourly",
                    .kind = rt::UnitKind::timer,
-                   .bindings = {{rt::event::tick, +[] {
+                   .bindings = {{rt::event::tick,
+                                 +[] {
                                      log("tick");
-                                     if (g_loadOnTick)
-                                         rt::loadWindow(kTarget, std::nullopt, g_modal);
+                                     if (g_loadOnTick) rt::loadWindow(kTarget, std::nullopt, g_modal);
                                  }}}}},
     };
     return form;
@@ -60,8 +59,7 @@ const rt::FormDescription& targetForm() {
 // The target's widget, shown or not: a prepared window has one too.
 QWidget* targetHost() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("target"))
-            return w;
+        if (w->objectName() == QLatin1String("target")) return w;
     return nullptr;
 }
 
@@ -73,11 +71,9 @@ void run(Millis end, std::vector<std::pair<Millis, std::function<void()>>> steps
     rt::writeInt(ownerTimer, rt::prop::timerInterval, static_cast<int>(kInterval));
     for (Millis tick = kInterval; tick < end; tick += kInterval)
         rt::sim::at(t0 + tick + second, [] {
-            if (rt::isLoaded(kTarget))
-                rt::destroy(kTarget);
+            if (rt::isLoaded(kTarget)) rt::destroy(kTarget);
         });
-    for (auto& [t, step] : steps)
-        rt::sim::at(t0 + t, step);
+    for (auto& [t, step] : steps) rt::sim::at(t0 + t, step);
     rt::sim::endAt(t0 + end);
     rt::runMessageLoop();
 }
@@ -150,9 +146,10 @@ private slots:
             else
                 g_loadOnTick = false;
         };
-        run(2 * kInterval + 5 * second, {{2 * kInterval - 500, [&builtBefore] { builtBefore = targetHost() != nullptr; }},
-                                         {2 * kInterval - 400, change},
-                                         {2 * kInterval + 100, [&leftAfter] { leftAfter = targetHost() != nullptr; }}});
+        run(2 * kInterval + 5 * second,
+            {{2 * kInterval - 500, [&builtBefore] { builtBefore = targetHost() != nullptr; }},
+             {2 * kInterval - 400, change},
+             {2 * kInterval + 100, [&leftAfter] { leftAfter = targetHost() != nullptr; }}});
         QVERIFY(builtBefore);
         // Once the owner is gone the loop has ended before the probe.
         QVERIFY(!leftAfter || how == "destroy");
@@ -161,8 +158,7 @@ private slots:
         const std::string last = how == "no load" ? std::to_string(t0 + 2 * kInterval) + " tick"
                                                   : std::to_string(t0 + kInterval + second) + " destroyed";
         QCOMPARE(g_log.back(), last);
-        if (how == "stop")
-            QCOMPARE(rt::sim::armedTimers(), 0);
+        if (how == "stop") QCOMPARE(rt::sim::armedTimers(), 0);
     }
 };
 

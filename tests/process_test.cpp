@@ -39,15 +39,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("stdout");
         QTest::addColumn<QString>("message");
-        QTest::addRow("normal end") << "normal" << 0 << "tick\nexit routine 2\n" << "";
-        QTest::addRow("start window missing") << "no-start-window" << 255 << "" << "载入启动窗口失败";
-        QTest::addRow("unit of a window not loaded") << "unloaded-unit" << 255 << "" << "错误";
-        QTest::addRow("unit that does not exist") << "missing-unit" << 255 << "" << "错误";
-        QTest::addRow("zero divisor") << "divide-by-zero" << 255 << "" << "除数为零";
-        QTest::addRow("zero divisor of a remainder") << "remainder-by-zero" << 255 << "" << "除数为零";
-        QTest::addRow("property the unit's kind has not") << "property-of-another-kind" << 255 << "" << "属性不存在";
-        QTest::addRow("property read as another type") << "property-of-another-type" << 255 << "" << "属性不存在";
-        QTest::addRow("property number nothing has") << "unknown-property" << 255 << "" << "属性不存在";
+        QTest::addRow("normal end") << "normal" << 0 << "tick\nexit routine 2\n"
+                                    << "";
+        QTest::addRow("start window missing") << "no-start-window" << 255 << ""
+                                              << "载入启动窗口失败";
+        QTest::addRow("unit of a window not loaded") << "unloaded-unit" << 255 << ""
+                                                     << "错误";
+        QTest::addRow("unit that does not exist") << "missing-unit" << 255 << ""
+                                                  << "错误";
+        QTest::addRow("zero divisor") << "divide-by-zero" << 255 << ""
+                                      << "除数为零";
+        QTest::addRow("zero divisor of a remainder") << "remainder-by-zero" << 255 << ""
+                                                     << "除数为零";
+        QTest::addRow("property the unit's kind has not") << "property-of-another-kind" << 255 << ""
+                                                          << "属性不存在";
+        QTest::addRow("property read as another type") << "property-of-another-type" << 255 << ""
+                                                       << "属性不存在";
+        QTest::addRow("property number nothing has") << "unknown-property" << 255 << ""
+                                                     << "属性不存在";
     }
 
     void exitCodesAndTheExitRoutine() {

@@ -2,20 +2,19 @@
 // offscreen platform, and finds its windows' widgets by their form names.
 #pragma once
 
+#include <QApplication>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
 #include "simulated_time.h"
 #include "start_up.h"
 #include "test_seams.h"
-
-#include <QApplication>
-#include <QPushButton>
-#include <QSystemTrayIcon>
-#include <QtTest>
-
-#include <functional>
-#include <vector>
 
 using rt::sim::hour;
 using rt::sim::Millis;
@@ -24,8 +23,7 @@ using rt::sim::second;
 
 inline QWidget* topLevel(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
+        if (w->objectName() == QLatin1String(name)) return w;
     return nullptr;
 }
 inline QWidget* mainHost() { return topLevel("mainWindow"); }
@@ -55,10 +53,8 @@ public:
         rt::testing::reset();
         m_t0 = rt::sim::now();
         rt::testing::setWindowObserver([this](rt::WindowId id, bool loaded) {
-            if (id == rest::kWindowId)
-                (loaded ? opened : closed).push_back(rt::sim::now() - m_t0);
-            if (loaded && id == rest::kWindowId && onRestOpened)
-                onRestOpened();
+            if (id == rest::kWindowId) (loaded ? opened : closed).push_back(rt::sim::now() - m_t0);
+            if (loaded && id == rest::kWindowId && onRestOpened) onRestOpened();
         });
     }
     ~ProgramRun() {

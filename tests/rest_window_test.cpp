@@ -1,13 +1,13 @@
 // The rest window and its countdown in simulated time: the worked sequence,
 // label centring, snapping back, Escape, the main window's enabled state and
 // the picture.
+#include <QPainter>
+#include <QScreen>
+
 #include "countdown.h"
 #include "embedded.h"
 #include "jpeg_decoder.h"
 #include "program_fixture.h"
-
-#include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -187,9 +187,8 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
         BreakRun run;
-        run.atBreak(10 * second, [modifiers] {
-            QTest::keyClick(restHost(), Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
-        });
+        run.atBreak(10 * second,
+                    [modifiers] { QTest::keyClick(restHost(), Qt::Key_Escape, Qt::KeyboardModifiers(modifiers)); });
         run.runThroughFirstBreak();
         QCOMPARE(toList(run.closed), QList<Millis>{kFirstBreak + (closes ? 10 * second : 301 * second)});
     }
@@ -204,7 +203,8 @@ private slots:
         QFETCH(bool, disabledBefore);
         BreakRun run;
         bool enabledDuring = true, clickDuringChangedCaption = false;
-        run.at(1 * second, [disabledBefore] { rt::writeBool(main_window::mainWindow, rt::prop::disabled, disabledBefore); });
+        run.at(1 * second,
+               [disabledBefore] { rt::writeBool(main_window::mainWindow, rt::prop::disabled, disabledBefore); });
         run.atBreak(5 * second, [&] {
             enabledDuring = mainHost()->isEnabled();
             const QString before = startStopButton()->text();
@@ -241,8 +241,7 @@ private slots:
     void thePictureCoversTheWindowUnlessItCannotBeDecoded() {
         QFETCH(bool, broken);
         static const unsigned char garbage[] = {0xFF, 0xD8, 0x00, 0x01, 0x02};
-        if (broken)
-            rt::testing::overridePicture(std::span<const unsigned char>(garbage));
+        if (broken) rt::testing::overridePicture(std::span<const unsigned char>(garbage));
         BreakRun run;
         QImage shot;
         run.atBreak(1500, [&] { shot = restHost()->grab().toImage(); });
@@ -253,14 +252,14 @@ private slots:
         const QRgb expected = broken ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         for (QPoint p : {QPoint(1, 1), QPoint(shot.width() - 2, 1), QPoint(1, shot.height() - 2),
                          QPoint(shot.width() - 2, shot.height() - 2)})
-            QVERIFY2(qAbs(qGray(shot.pixel(p)) - qGray(expected)) < 40, qPrintable(QString("pixel at %1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(qAbs(qGray(shot.pixel(p)) - qGray(expected)) < 40,
+                     qPrintable(QString("pixel at %1,%2").arg(p.x()).arg(p.y())));
         // The label box is black either way, with silver text inside.
         const QRect box = centredLabelRect();
         QCOMPARE(shot.pixel(box.topLeft() + QPoint(1, 1)), qRgb(0, 0, 0));
         bool silver = false;
         for (int y = box.top(); y < box.top() + 22 && !silver; ++y)
-            for (int x = box.left(); x < box.right() && !silver; ++x)
-                silver = qGray(shot.pixel(x, y)) > 150;
+            for (int x = box.left(); x < box.right() && !silver; ++x) silver = qGray(shot.pixel(x, y)) > 150;
         QVERIFY(silver);
     }
 

@@ -5,7 +5,6 @@
 #include "platform/x11/restack_pacing.h"
 
 #include <QtTest>
-
 #include <vector>
 
 using rt::detail::platform::x11::RestackPacing;
@@ -26,8 +25,7 @@ std::vector<RestackPacing::Millis> fight(RestackPacing& pacing, RestackPacing::C
         const auto now = start + t;
         if (t % every == 0ms) {
             covered = true;
-            if (!lookDue)
-                look = now + pacing.delayBeforeLook(now);
+            if (!lookDue) look = now + pacing.delayBeforeLook(now);
             lookDue = true;
         }
         if (lookDue && now >= look) {
@@ -58,7 +56,8 @@ private slots:
     void aWindowThatTakesTheTopBackGetsABoundedNumberOfRestacks() {
         QFETCH(int, everyMs);
         RestackPacing pacing;
-        const auto restacks = fight(pacing, RestackPacing::Clock::time_point{} + 1h, RestackPacing::Millis(everyMs), 60s);
+        const auto restacks =
+            fight(pacing, RestackPacing::Clock::time_point{} + 1h, RestackPacing::Millis(everyMs), 60s);
         QVERIFY(!restacks.empty());
         // The first comes at once; later ones never closer than the shortest
         // pause, and once the pause has grown, at most one per longest pause.

@@ -1,22 +1,21 @@
 // The runtime's contract on a small form of the test's own: moves and their
 // events, timers, modal loads with their nested loop, deferred destroys.
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QtTest>
+#include <string>
+#include <vector>
+
 #include "runtime.h"
 #include "simulated_time.h"
 #include "test_seams.h"
 #include "text_limits.h"
 
-#include <QApplication>
-#include <QSystemTrayIcon>
-#include <QtTest>
-
-#include <string>
-#include <vector>
-
 namespace {
 
-constexpr rt::WindowId kPlain = 10;   // a window with a timer and a label
-constexpr rt::WindowId kSnap = 11;    // snaps back to a fixed rectangle when moved
-constexpr rt::WindowId kModal = 12;   // loaded as a dialog
+constexpr rt::WindowId kPlain = 10;  // a window with a timer and a label
+constexpr rt::WindowId kSnap = 11;   // snaps back to a fixed rectangle when moved
+constexpr rt::WindowId kModal = 12;  // loaded as a dialog
 constexpr rt::UnitRef plainWindow{kPlain, 0};
 constexpr rt::UnitRef plainTimer{kPlain, 1};
 constexpr rt::UnitRef plainLabel{kPlain, 2};
@@ -40,7 +39,8 @@ const rt::FormDescription& plainForm() {
                      {rt::event::beingDestroyed, +[] { log("destroyed"); }}},
         .units = {{.name = "timer",
                    .kind = rt::UnitKind::timer,
-                   .bindings = {{rt::event::tick, +[] {
+                   .bindings = {{rt::event::tick,
+                                 +[] {
                                      g_ticks.push_back(rt::sim::now());
                                      if (g_destroyOnTick) {
                                          rt::destroy(kPlain);
@@ -85,8 +85,7 @@ rt::Rect rectOf(rt::UnitRef unit) {
 
 QWidget* hostOf(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
+        if (w->objectName() == QLatin1String(name)) return w;
     return nullptr;
 }
 
@@ -100,8 +99,7 @@ QList<QSystemTrayIcon*> plainTrayIcons() {
 // ending with a quit request at `end`.
 void runSteps(std::vector<std::pair<rt::sim::Millis, std::function<void()>>> steps, rt::sim::Millis end) {
     const rt::sim::Millis t0 = rt::sim::now();
-    for (auto& [t, step] : steps)
-        rt::sim::at(t0 + t, step);
+    for (auto& [t, step] : steps) rt::sim::at(t0 + t, step);
     rt::sim::endAt(t0 + end);
     rt::runMessageLoop();
 }
@@ -146,7 +144,8 @@ private slots:
         QTest::addRow("size only") << 10 << 20 << 250 << 150 << QStringList{"size"} << rt::Rect{10, 20, 250, 150};
         QTest::addRow("both, position first")
             << 0 << 0 << 640 << 480 << QStringList{"position", "size"} << rt::Rect{0, 0, 640, 480};
-        QTest::addRow("height omitted keeps it") << 10 << 20 << 300 << -1 << QStringList{"size"} << rt::Rect{10, 20, 300, 100};
+        QTest::addRow("height omitted keeps it")
+            << 10 << 20 << 300 << -1 << QStringList{"size"} << rt::Rect{10, 20, 300, 100};
     }
 
     void moveRaisesOnlyWhatChanged() {
@@ -161,8 +160,7 @@ private slots:
         rt::move(plainWindow, left, top, width < 0 ? std::nullopt : std::optional(width),
                  height < 0 ? std::nullopt : std::optional(height));
         QStringList seen;
-        for (const auto& e : g_log)
-            seen << QString::fromStdString(e);
+        for (const auto& e : g_log) seen << QString::fromStdString(e);
         QCOMPARE(seen, events);
         QCOMPARE(rectOf(plainWindow), after);
         // Qt's own notice of the same change, once processed, raises nothing more.
@@ -223,8 +221,7 @@ private slots:
             steps.emplace_back(t, [interval] { rt::writeInt(plainTimer, rt::prop::timerInterval, interval); });
         runSteps(std::move(steps), 3100);
         QList<int> seen;
-        for (auto t : g_ticks)
-            seen << static_cast<int>(t - t0);
+        for (auto t : g_ticks) seen << static_cast<int>(t - t0);
         QCOMPARE(seen, ticks);
     }
 
@@ -287,8 +284,7 @@ private slots:
         rt::sim::at(t0 + 100, [&] { rt::loadWindow(kModal, std::nullopt, true); });
         rt::sim::at(t0 + 200, [&] {
             // Inside the first load's nested loop: no second window, no second loop.
-            if (rt::loadWindow(kModal, std::nullopt, true))
-                ++nestedReturns;
+            if (rt::loadWindow(kModal, std::nullopt, true)) ++nestedReturns;
         });
         rt::sim::at(t0 + 300, [] { rt::destroy(kModal); });
         rt::sim::endAt(t0 + 1000);
@@ -324,8 +320,8 @@ private slots:
                 // override first, then the press, to the focused widget.
                 QTest::simulateEvent(hostOf("modal"), true, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), QString(),
                                      autoRepeat);
-                QTest::simulateEvent(hostOf("modal"), false, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), QString(),
-                                     autoRepeat);
+                QTest::simulateEvent(hostOf("modal"), false, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers),
+                                     QString(), autoRepeat);
             });
             rt::loadWindow(kModal, std::nullopt, true);
         });
@@ -348,8 +344,7 @@ private slots:
         QFETCH(bool, shownFirst);
         rt::loadWindow(kPlain, std::nullopt, false);
         QWidget* host = hostOf("plain");
-        if (!shownFirst)
-            host->hide();
+        if (!shownFirst) host->hide();
         const QRect placed = host->geometry();
         g_log.clear();
         rt::placeAlwaysOnTop(rt::windowHandle(plainWindow));

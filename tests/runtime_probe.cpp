@@ -1,11 +1,11 @@
 // A tiny program on the runtime whose first argument picks what it does,
 // so that a test can watch whole processes: exit codes, the exit routine,
 // fatal run-time errors. It prints "exit routine N" when an exit routine runs.
-#include "runtime.h"
-
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "runtime.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ const rt::FormDescription& form() {
         .name = "probe",
         .window = {.design = {0, 0, 120, 80}, .title = "probe"},
         .bindings = {{rt::event::creation, &onCreated}},
-        .units = {{.name = "timer", .kind = rt::UnitKind::timer, .settings = {.interval = 50},
+        .units = {{.name = "timer",
+                   .kind = rt::UnitKind::timer,
+                   .settings = {.interval = 50},
                    .bindings = {{rt::event::tick, &onTick}}}},
     };
     return description;

@@ -1,11 +1,11 @@
 // Other schedules than the default hour and five minutes: the texts that
 // name them, and whole runs in simulated time with --start and --hidden.
+#include <QPlainTextEdit>
+
 #include "countdown.h"
 #include "launch.h"
 #include "program_fixture.h"
 #include "schedule_words.h"
-
-#include <QPlainTextEdit>
 
 using Times = QList<qint64>;
 
@@ -14,11 +14,10 @@ namespace {
 QString labelCaption() { return QString::fromStdString(rt::readText(rest::countdownLabel, rt::prop::labelCaption)); }
 // The countdown's line, or "closed" once the break is over.
 QString countdownLine() {
-    return rt::isLoaded(rest::kWindowId) ? labelCaption().split(QStringLiteral("\r\n")).last() : QStringLiteral("closed");
+    return rt::isLoaded(rest::kWindowId) ? labelCaption().split(QStringLiteral("\r\n")).last()
+                                         : QStringLiteral("closed");
 }
-QString informationText() {
-    return mainHost()->findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"))->toPlainText();
-}
+QString informationText() { return mainHost()->findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"))->toPlainText(); }
 Times toTimes(const std::vector<Millis>& v) { return Times(v.begin(), v.end()); }
 
 }  // namespace
@@ -36,14 +35,20 @@ private slots:
     void theTextsNameTheSchedule_data() {
         QTest::addColumn<int>("interval");
         QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("information");  // the information text's first line
+        QTest::addColumn<QString>("information");   // the information text's first line
         QTest::addColumn<QString>("instructions");  // the rest label's first line
-        QTest::addRow("the defaults, as always") << 60 << 5 << "本软件间隔1小时全屏一次，全屏五分钟" << "请休息五分钟后屏幕自动关闭";
-        QTest::addRow("50 and 3") << 50 << 3 << "本软件间隔50分钟全屏一次，全屏三分钟" << "请休息三分钟后屏幕自动关闭";
-        QTest::addRow("whole hours") << 120 << 10 << "本软件间隔2小时全屏一次，全屏十分钟" << "请休息十分钟后屏幕自动关闭";
-        QTest::addRow("a day") << 1440 << 60 << "本软件间隔24小时全屏一次，全屏六十分钟" << "请休息六十分钟后屏幕自动关闭";
-        QTest::addRow("not whole hours") << 90 << 2 << "本软件间隔90分钟全屏一次，全屏两分钟" << "请休息两分钟后屏幕自动关闭";
-        QTest::addRow("one minute") << 1 << 1 << "本软件间隔1分钟全屏一次，全屏一分钟" << "请休息一分钟后屏幕自动关闭";
+        QTest::addRow("the defaults, as always") << 60 << 5 << "本软件间隔1小时全屏一次，全屏五分钟"
+                                                 << "请休息五分钟后屏幕自动关闭";
+        QTest::addRow("50 and 3") << 50 << 3 << "本软件间隔50分钟全屏一次，全屏三分钟"
+                                  << "请休息三分钟后屏幕自动关闭";
+        QTest::addRow("whole hours") << 120 << 10 << "本软件间隔2小时全屏一次，全屏十分钟"
+                                     << "请休息十分钟后屏幕自动关闭";
+        QTest::addRow("a day") << 1440 << 60 << "本软件间隔24小时全屏一次，全屏六十分钟"
+                               << "请休息六十分钟后屏幕自动关闭";
+        QTest::addRow("not whole hours") << 90 << 2 << "本软件间隔90分钟全屏一次，全屏两分钟"
+                                         << "请休息两分钟后屏幕自动关闭";
+        QTest::addRow("one minute") << 1 << 1 << "本软件间隔1分钟全屏一次，全屏一分钟"
+                                    << "请休息一分钟后屏幕自动关闭";
     }
 
     void theTextsNameTheSchedule() {
@@ -62,9 +67,7 @@ private slots:
         QCOMPARE(lines(rest::restInstructions(schedule)), prefix.mid(0, 2));
     }
 
-    void theDefaultPrefixIsTodays() {
-        QCOMPARE(rest::countdownPrefix({}), std::string(rest::kCountdownPrefix));
-    }
+    void theDefaultPrefixIsTodays() { QCOMPARE(rest::countdownPrefix({}), std::string(rest::kCountdownPrefix)); }
 
     void chineseNumerals_data() {
         QTest::addColumn<int>("n");
@@ -113,11 +116,9 @@ private slots:
             captionAtStart = startStopButton()->text();
             information = informationText();
         });
-        if (!startOption)
-            run.clickStartStop(0);
+        if (!startOption) run.clickStartStop(0);
         run.onRestOpened = [&] {
-            if (!run.closed.empty())
-                return;
+            if (!run.closed.empty()) return;
             designCaption = labelCaption();
             // The first tick, the first minute boundary, zero.
             for (Millis t : {Millis{1}, Millis{60}, Millis{61}, Millis{length} * 60})
@@ -165,8 +166,7 @@ private slots:
         run.run(1 * hour + 6 * minute);
         QCOMPARE(visible, !tray);
         QCOMPARE(minimised, !tray);
-        if (tray)
-            QCOMPARE(icons, 1);
+        if (tray) QCOMPARE(icons, 1);
         // Armed all the same: the break comes after the hour with no click.
         QCOMPARE(toTimes(run.opened), Times{1 * hour});
         QCOMPARE(hiddenDuringBreak, tray);

@@ -2,15 +2,14 @@
 // hidden, or both, as the main window goes into the tray. While a window is
 // out of sight Qt may report its frame's corner as the window's own; the
 // window must come back where it was, however many trips it makes.
+#include <QApplication>
+#include <QtTest>
+#include <string>
+#include <vector>
+
 #include "runtime.h"
 #include "simulated_time.h"
 #include "test_seams.h"
-
-#include <QApplication>
-#include <QtTest>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -33,8 +32,7 @@ const rt::FormDescription& framedForm() {
 
 QWidget* framedHost() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("framed"))
-            return w;
+        if (w->objectName() == QLatin1String("framed")) return w;
     return nullptr;
 }
 
@@ -48,7 +46,8 @@ void reportFrameCornerAsWindow(QWidget* host) {
     const QRect client = host->geometry();
     const QPoint frameCorner = host->frameGeometry().topLeft();
     // With no frame known yet, one the size of a title bar stands in.
-    host->setGeometry(QRect(frameCorner == client.topLeft() ? frameCorner - QPoint(1, 20) : frameCorner, client.size()));
+    host->setGeometry(
+        QRect(frameCorner == client.topLeft() ? frameCorner - QPoint(1, 20) : frameCorner, client.size()));
     QCoreApplication::processEvents();
 }
 
@@ -84,15 +83,12 @@ private slots:
         QFETCH(bool, frameKnown);
         rt::loadWindow(kFramed, std::nullopt, false);
         QWidget* host = framedHost();
-        if (frameKnown)
-            QCoreApplication::processEvents();
+        if (frameKnown) QCoreApplication::processEvents();
         const QRect placed = host->geometry();
         g_log.clear();
         for (int trip = 0; trip < 30; ++trip) {
-            if (minimise)
-                rt::writeInt(framedWindow, rt::prop::windowPosition, rt::position::minimised);
-            if (hide)
-                rt::writeBool(framedWindow, rt::prop::visible, false);
+            if (minimise) rt::writeInt(framedWindow, rt::prop::windowPosition, rt::position::minimised);
+            if (hide) rt::writeBool(framedWindow, rt::prop::visible, false);
             QCoreApplication::processEvents();
             reportFrameCornerAsWindow(host);
             QCOMPARE(rectOf(framedWindow), kDesign);

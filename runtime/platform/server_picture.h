@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-
 #include <memory>
 
 class QWidget;

@@ -7,14 +7,14 @@
 // other argument is the program's own (--start, --hidden, ...).
 // PAUZIO_E2E_AWAY_MS counts that much time away as a break instead of the
 // settings' away_minutes.
+#include <cstdlib>
+#include <cstring>
+
 #include "launch.h"
 #include "runtime.h"
 #include "schedule_seams.h"
 #include "start_up.h"
 #include "test_seams.h"
-
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 const unsigned char kBrokenPicture[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01};
@@ -22,8 +22,7 @@ const unsigned char kBrokenPicture[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J',
 
 int main(int argc, char** argv) {
     int hour = 3000;
-    if (const char* value = std::getenv("PAUZIO_E2E_HOUR_MS"))
-        hour = std::atoi(value);
+    if (const char* value = std::getenv("PAUZIO_E2E_HOUR_MS")) hour = std::atoi(value);
     if (const char* value = std::getenv("PAUZIO_E2E_SPEEDUP"); value && std::atoi(value) > 0) {
         const int speedup = std::atoi(value);
         rt::testing::rewriteIntervals([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
@@ -33,15 +32,12 @@ int main(int argc, char** argv) {
         // before the quick hour, so the quick hour must be longer than it.
         rt::testing::rewriteIntervals([hour](int ms) {
             const int beforeTheHour = 3'600'000 - ms;
-            if (beforeTheHour == 0)
-                return hour;
-            if (beforeTheHour > 0 && beforeTheHour <= 600'000 && beforeTheHour < hour)
-                return hour - beforeTheHour;
+            if (beforeTheHour == 0) return hour;
+            if (beforeTheHour > 0 && beforeTheHour <= 600'000 && beforeTheHour < hour) return hour - beforeTheHour;
             return ms;
         });
     }
-    if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS"))
-        rt::testing::overrideAwayThreshold(std::atoi(value));
+    if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS")) rt::testing::overrideAwayThreshold(std::atoi(value));
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--broken-picture") == 0)
@@ -50,7 +46,6 @@ int main(int argc, char** argv) {
             argv[kept++] = argv[i];
     }
     argv[kept] = nullptr;
-    if (const auto code = rt::handleCommandLine(kept, argv))
-        return *code;
+    if (const auto code = rt::handleCommandLine(kept, argv)) return *code;
     return rt::runProgram(kept, argv, &app::startUp);
 }

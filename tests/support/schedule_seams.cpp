@@ -3,10 +3,10 @@
 // installed through the runtime's one injection point.
 #include "schedule_seams.h"
 
+#include <utility>
+
 #include "clock.h"
 #include "launch_internal.h"
-
-#include <utility>
 
 namespace rt::testing {
 namespace {
@@ -39,8 +39,7 @@ void overrideSchedule(std::optional<Schedule> settings) {
 }
 
 void setAway(AwaySource source, bool on) {
-    if (g_feed)
-        g_feed(source, on);
+    if (g_feed) g_feed(source, on);
 }
 
 void overrideAwayThreshold(std::optional<int> milliseconds) {

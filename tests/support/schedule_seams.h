@@ -2,11 +2,11 @@
 // one injection point and its launch.
 #pragma once
 
-#include "away_watch.h"
-#include "launch.h"
-
 #include <functional>
 #include <optional>
+
+#include "away_watch.h"
+#include "launch.h"
 
 namespace rt::testing {
 

@@ -1,16 +1,14 @@
 // The simulated clock behind simulated_time.h, installed into the runtime
 // through its one injection point.
-#include "simulated_time.h"
-
-#include "clock.h"
-#include "internal.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
-
 #include <algorithm>
 #include <map>
 #include <utility>
+
+#include "clock.h"
+#include "internal.h"
+#include "simulated_time.h"
 
 namespace rt::sim {
 namespace {
@@ -29,8 +27,7 @@ public:
 
     // Advances the clock to the earliest entry and runs it; false if none.
     bool runNext() {
-        if (m_entries.empty())
-            return false;
+        if (m_entries.empty()) return false;
         auto first = m_entries.begin();
         m_now = first->first.first;
         auto fn = std::move(first->second);
@@ -64,8 +61,7 @@ public:
     }
 
     void disarm() override {
-        if (!m_armed)
-            return;
+        if (!m_armed) return;
         g_schedule->remove(m_key);
         m_armed = false;
         --g_schedule->armed;
@@ -99,12 +95,10 @@ public:
             // next due tick; no real time passes in between.
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (done())
-                break;
+            if (done()) break;
             // Nothing left to run: the program would wait for ever, so it
             // ends as when its last window has gone.
-            if (!g_schedule->runNext())
-                detail::Runtime::get().requestQuit();
+            if (!g_schedule->runNext()) detail::Runtime::get().requestQuit();
         }
     }
 
@@ -114,8 +108,7 @@ public:
 }  // namespace
 
 void enable() {
-    if (g_schedule)
-        return;
+    if (g_schedule) return;
     g_schedule = new Schedule;
     // Time away, sleep included, is counted on the same simulated clock.
     detail::install({.clock = std::make_unique<SimulatedClock>(), .wakingClock = [] { return g_schedule->now(); }});
@@ -135,8 +128,7 @@ void endAt(Millis t) {
 int armedTimers() { return g_schedule ? g_schedule->armed : 0; }
 
 void clearSchedule() {
-    if (g_schedule)
-        g_schedule->clear();
+    if (g_schedule) g_schedule->clear();
 }
 
 }  // namespace rt::sim

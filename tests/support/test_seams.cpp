@@ -2,19 +2,18 @@
 // internal state, and on Qt's events of the windows' widgets.
 #include "test_seams.h"
 
-#include "clock.h"
-#include "internal.h"
-#include "jpeg_decoder.h"
-#include "preparation.h"
-#include "launch_internal.h"
-#include "simulated_time.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSystemTrayIcon>
-
 #include <set>
 #include <utility>
+
+#include "clock.h"
+#include "internal.h"
+#include "jpeg_decoder.h"
+#include "launch_internal.h"
+#include "preparation.h"
+#include "simulated_time.h"
 
 namespace rt::testing {
 namespace {
@@ -27,8 +26,7 @@ std::optional<std::span<const unsigned char>> g_picture;
 
 detail::LoadedWindow* windowOf(QObject* object) {
     for (auto& [id, w] : Runtime::get().windows)
-        if (w->host == object)
-            return w.get();
+        if (w->host == object) return w.get();
     return nullptr;
 }
 
@@ -37,8 +35,7 @@ class WindowWatcher final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && !m_seen.count(watched))
-            if (detail::LoadedWindow* w = windowOf(watched))
-                firstShow(*w);
+            if (detail::LoadedWindow* w = windowOf(watched)) firstShow(*w);
         return false;
     }
 
@@ -49,13 +46,11 @@ private:
         m_seen.insert(host);
         connect(host, &QObject::destroyed, this, [this, host, id] {
             m_seen.erase(host);
-            if (g_observer)
-                g_observer(id, false);
+            if (g_observer) g_observer(id, false);
         });
         if (g_picture && !w.form->window.picture.empty())
             w.host->setPicture(g_picture->empty() ? QImage() : detail::decodeJpeg(*g_picture));
-        if (g_observer)
-            g_observer(id, true);
+        if (g_observer) g_observer(id, true);
     }
 
     std::set<QObject*> m_seen;
@@ -63,8 +58,7 @@ private:
 
 void watchWindows() {
     static WindowWatcher* watcher = nullptr;
-    if (watcher)
-        return;
+    if (watcher) return;
     watcher = new WindowWatcher;
     QCoreApplication::instance()->installEventFilter(watcher);
 }
@@ -108,7 +102,8 @@ private:
 
 void overrideTrayAvailable(std::optional<bool> available) {
     g_trayAvailable = available;
-    detail::install({.trayAvailable = [] { return g_trayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }});
+    detail::install(
+        {.trayAvailable = [] { return g_trayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }});
 }
 
 void setWindowObserver(std::function<void(WindowId, bool)> observer) {

@@ -5,12 +5,12 @@
 // program has none of it.
 #pragma once
 
-#include "launch.h"
-#include "units.h"
-
 #include <functional>
 #include <optional>
 #include <span>
+
+#include "launch.h"
+#include "units.h"
 
 namespace rt::testing {
 

@@ -1,10 +1,10 @@
 // The current user's Run key: Windows starts every program named there at
 // login.
-#include "autostart.h"
-
 #include <windows.h>
 
 #include <string>
+
+#include "autostart.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -15,8 +15,7 @@ constexpr wchar_t kValueName[] = L"Pauzio";
 std::string narrow(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string result(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
+    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
     return result;
 }
 

@@ -1,11 +1,10 @@
 // Windows: the notice before a break is a tray balloon. Idle, sleep and
 // lock are not watched here yet.
-#include "../../schedule_platform.h"
-
 #include <QApplication>
 #include <QSystemTrayIcon>
-
 #include <memory>
+
+#include "../../schedule_platform.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -22,8 +21,7 @@ std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
 std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
 
 void showNotice(const std::string& title, const std::string& body, int seconds) {
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     auto& icon = balloonIcon();
     if (!icon) {
         icon = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());

@@ -1,9 +1,9 @@
 // Windows: SetWindowPos into the topmost band, and a tool-window style so a
 // dialog-loaded window has no taskbar button. A topmost window the size of
 // the screen covers the taskbar, so nothing else is asked for.
-#include "../window_stacking.h"
-
 #include <windows.h>
+
+#include "../window_stacking.h"
 
 namespace rt::detail::platform {
 

@@ -1,12 +1,12 @@
 // The freedesktop autostart entry: $XDG_CONFIG_HOME/autostart (or
 // ~/.config/autostart), read by every desktop at login.
-#include "autostart.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include "autostart.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -16,8 +16,7 @@ constexpr char kEntryName[] = "io.github.pauzio.Pauzio.desktop";
 QString autostartDir() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     // The base directory specification ignores relative paths.
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/autostart");
 }
 
@@ -41,17 +40,18 @@ QString program() {
 }
 
 QByteArray entry() {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=Pauzio\n"
-                          "GenericName=Break Reminder\n"
-                          "GenericName[zh_CN]=休息提醒\n"
-                          "Comment=Starts the break reminder with the session, armed and in the tray\n"
-                          "Exec=%1 --start --hidden\n"
-                          "Icon=pauzio\n"
-                          "Terminal=false\n"
-                          "StartupNotify=false\n"
-                          "X-GNOME-Autostart-enabled=true\n")
+    return QStringLiteral(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=Pauzio\n"
+               "GenericName=Break Reminder\n"
+               "GenericName[zh_CN]=休息提醒\n"
+               "Comment=Starts the break reminder with the session, armed and in the tray\n"
+               "Exec=%1 --start --hidden\n"
+               "Icon=pauzio\n"
+               "Terminal=false\n"
+               "StartupNotify=false\n"
+               "X-GNOME-Autostart-enabled=true\n")
         .arg(program())
         .toUtf8();
 }
@@ -69,8 +69,7 @@ AutostartResult setAutostart(bool on) {
             return {false, "cannot remove " + path.toStdString() + ": " + file.errorString().toStdString()};
         return {true, "removed " + path.toStdString()};
     }
-    if (!QDir().mkpath(dir))
-        return {false, "cannot create the folder " + dir.toStdString()};
+    if (!QDir().mkpath(dir)) return {false, "cannot create the folder " + dir.toStdString()};
     // Written whole or not at all: a login never finds half an entry.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry()) < 0 || !file.commit())

@@ -1,9 +1,9 @@
 // X11: a connection to the X server that breaks. Xlib's own handler prints
 // two lines and calls exit(1); the runtime's one ends the process by its
 // own rule instead.
-#include "../display_lost.h"
-
 #include <X11/Xlib.h>
+
+#include "../display_lost.h"
 
 namespace rt::detail::platform {
 namespace {

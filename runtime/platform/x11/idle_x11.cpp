@@ -1,16 +1,15 @@
 // X11: idle time from the X Sync extension's IDLETIME counter, with one
 // alarm the server fires when the threshold is crossed and, once idle, when
 // input comes back. The program is woken only by those two events.
-#include "../../schedule_platform.h"
-#include "x11_connection.h"
+#include <xcb/sync.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-
-#include <xcb/sync.h>
-
 #include <cstdlib>
 #include <cstring>
+
+#include "../../schedule_platform.h"
+#include "x11_connection.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -24,8 +23,7 @@ bool waylandSession() {
 
 xcb_sync_counter_t idleCounter(xcb_connection_t* c) {
     auto* reply = xcb_sync_list_system_counters_reply(c, xcb_sync_list_system_counters(c), nullptr);
-    if (!reply)
-        return XCB_NONE;
+    if (!reply) return XCB_NONE;
     // Read by hand: each entry is padded to four bytes, which libxcb's
     // iterator does not step over (the names come out shifted).
     const auto* at = reinterpret_cast<const uint8_t*>(xcb_sync_list_system_counters_counters_iterator(reply).data);
@@ -35,8 +33,7 @@ xcb_sync_counter_t idleCounter(xcb_connection_t* c) {
     for (uint32_t i = 0; i < reply->counters_len && at + kHeader <= end; ++i) {
         const auto* entry = reinterpret_cast<const xcb_sync_systemcounter_t*>(at);
         const auto* name = at + kHeader;
-        if (entry->name_len == 8 && name + 8 <= end && std::memcmp(name, "IDLETIME", 8) == 0)
-            found = entry->counter;
+        if (entry->name_len == 8 && name + 8 <= end && std::memcmp(name, "IDLETIME", 8) == 0) found = entry->counter;
         at += (kHeader + entry->name_len + 3) & ~std::size_t{3};
     }
     std::free(reply);
@@ -51,7 +48,9 @@ class IdleAlarm final : public Watch, public QAbstractNativeEventFilter {
 public:
     IdleAlarm(xcb_connection_t* c, xcb_sync_counter_t counter, uint8_t firstEvent, int thresholdMs,
               std::function<void(bool)> onChange)
-        : m_c(c), m_notify(firstEvent + XCB_SYNC_ALARM_NOTIFY), m_threshold(thresholdMs),
+        : m_c(c),
+          m_notify(firstEvent + XCB_SYNC_ALARM_NOTIFY),
+          m_threshold(thresholdMs),
           m_onChange(std::move(onChange)) {
         m_alarm = xcb_generate_id(c);
         xcb_sync_create_alarm_value_list_t values{};
@@ -70,28 +69,23 @@ public:
     }
 
     ~IdleAlarm() override {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
         xcb_sync_destroy_alarm(m_c, m_alarm);
         xcb_flush(m_c);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t")
-            return false;
+        if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != m_notify)
-            return false;
+        if ((event->response_type & 0x7F) != m_notify) return false;
         auto* alarm = reinterpret_cast<xcb_sync_alarm_notify_event_t*>(event);
-        if (alarm->alarm != m_alarm)
-            return false;
+        if (alarm->alarm != m_alarm) return false;
         // The counter's value says which edge this was. A comparison alarm
         // with no delta goes inactive once it fires: the next one waits for
         // the other edge.
         const std::int64_t idleMs =
             (static_cast<std::int64_t>(alarm->counter_value.hi) << 32) | alarm->counter_value.lo;
-        if ((idleMs >= m_threshold) == m_idle)
-            return true;
+        if ((idleMs >= m_threshold) == m_idle) return true;
         m_idle = !m_idle;
         xcb_sync_change_alarm_value_list_t values{};
         values.value = int64Of(m_idle ? m_threshold - 1 : m_threshold);
@@ -115,18 +109,14 @@ private:
 
 std::unique_ptr<Watch> watchIdle(int thresholdMs, std::function<void(bool)> onChange) {
     xcb_connection_t* c = x11Connection();
-    if (!c || waylandSession())
-        return watchIdleOverDBus(thresholdMs, std::move(onChange));
+    if (!c || waylandSession()) return watchIdleOverDBus(thresholdMs, std::move(onChange));
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_sync_id);
-    if (!extension || !extension->present)
-        return nullptr;
+    if (!extension || !extension->present) return nullptr;
     auto* version = xcb_sync_initialize_reply(c, xcb_sync_initialize(c, 3, 1), nullptr);
-    if (!version)
-        return nullptr;
+    if (!version) return nullptr;
     std::free(version);
     const xcb_sync_counter_t counter = idleCounter(c);
-    if (counter == XCB_NONE)
-        return nullptr;
+    if (counter == XCB_NONE) return nullptr;
     return std::make_unique<IdleAlarm>(c, counter, extension->first_event, thresholdMs, std::move(onChange));
 }
 

@@ -2,26 +2,24 @@
 // and XRender stretches it (bilinear, edges padded) into a pixmap that
 // becomes the window's background, so the server paints the window on
 // every expose without asking this process for a pixel.
-#include "../server_picture.h"
-
-#include <QGuiApplication>
-#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
-
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "../server_picture.h"
+
 namespace rt::detail::platform {
 namespace {
 
 xcb_connection_t* display() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
@@ -30,8 +28,7 @@ xcb_connection_t* display() {
 bool hasRender(xcb_connection_t* c) {
     static const bool present = [c] {
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_render_id);
-        if (!ext || !ext->present)
-            return false;
+        if (!ext || !ext->present) return false;
         auto* reply = xcb_render_query_version_reply(c, xcb_render_query_version(c, 0, 11), nullptr);
         const bool recent = reply && (reply->major_version > 0 || reply->minor_version >= 10);
         std::free(reply);
@@ -50,10 +47,10 @@ struct Layout {
 
 std::optional<xcb_render_pictformat_t> formatOfVisual(xcb_connection_t* c, xcb_visualid_t visual) {
     auto* reply = xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr);
-    if (!reply)
-        return std::nullopt;
+    if (!reply) return std::nullopt;
     std::optional<xcb_render_pictformat_t> found;
-    for (auto s = xcb_render_query_pict_formats_screens_iterator(reply); s.rem && !found; xcb_render_pictscreen_next(&s))
+    for (auto s = xcb_render_query_pict_formats_screens_iterator(reply); s.rem && !found;
+         xcb_render_pictscreen_next(&s))
         for (auto d = xcb_render_pictscreen_depths_iterator(s.data); d.rem && !found; xcb_render_pictdepth_next(&d))
             for (auto v = xcb_render_pictdepth_visuals_iterator(d.data); v.rem; xcb_render_pictvisual_next(&v))
                 if (v.data->visual == visual) {
@@ -67,14 +64,11 @@ std::optional<xcb_render_pictformat_t> formatOfVisual(xcb_connection_t* c, xcb_v
 bool sendsQImageWords(xcb_connection_t* c, xcb_visualid_t visual, uint8_t depth) {
     const xcb_setup_t* setup = xcb_get_setup(c);
     constexpr auto ourOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
-    if (setup->image_byte_order != ourOrder || (depth != 24 && depth != 32))
-        return false;
+    if (setup->image_byte_order != ourOrder || (depth != 24 && depth != 32)) return false;
     bool wordPixels = false;
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-        if (f.data->depth == depth)
-            wordPixels = f.data->bits_per_pixel == 32;
-    if (!wordPixels)
-        return false;
+        if (f.data->depth == depth) wordPixels = f.data->bits_per_pixel == 32;
+    if (!wordPixels) return false;
     for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
         for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d))
             for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
@@ -91,8 +85,7 @@ std::optional<Layout> layoutOf(xcb_connection_t* c, QWidget* widget) {
     auto* g = xcb_get_geometry_reply(c, geometry, nullptr);
     std::optional<Layout> layout;
     if (a && g && sendsQImageWords(c, a->visual, g->depth))
-        if (auto format = formatOfVisual(c, a->visual))
-            layout = Layout{window, g->depth, *format};
+        if (auto format = formatOfVisual(c, a->visual)) layout = Layout{window, g->depth, *format};
     std::free(a);
     std::free(g);
     return layout;
@@ -100,8 +93,7 @@ std::optional<Layout> layoutOf(xcb_connection_t* c, QWidget* widget) {
 
 // A pixmap of the window's depth, or 0 if the server has no room for it.
 xcb_pixmap_t newPixmap(xcb_connection_t* c, const Layout& layout, QSize size) {
-    if (size.isEmpty() || size.width() > 0x7FFF || size.height() > 0x7FFF)
-        return 0;
+    if (size.isEmpty() || size.width() > 0x7FFF || size.height() > 0x7FFF) return 0;
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     xcb_generic_error_t* error = xcb_request_check(
         c, xcb_create_pixmap_checked(c, layout.depth, pixmap, layout.window, static_cast<uint16_t>(size.width()),
@@ -115,8 +107,8 @@ xcb_pixmap_t newPixmap(xcb_connection_t* c, const Layout& layout, QSize size) {
 
 // Sends rows first..first+count of the image to the same rows of the
 // drawable, in requests no longer than the server takes.
-void putRows(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image, int first,
-             int count) {
+void putRows(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image,
+             int first, int count) {
     const int stride = static_cast<int>(image.bytesPerLine());
     const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
     const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / static_cast<std::size_t>(stride)));
@@ -129,8 +121,8 @@ void putRows(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint
 }
 
 bool sendable(const QImage& image) {
-    return image.format() == QImage::Format_RGB32 && image.bytesPerLine() == image.width() * 4 && image.width() <= 0x7FFF &&
-           image.height() <= 0x7FFF;
+    return image.format() == QImage::Format_RGB32 && image.bytesPerLine() == image.width() * 4 &&
+           image.width() <= 0x7FFF && image.height() <= 0x7FFF;
 }
 
 void setBackground(xcb_connection_t* c, xcb_window_t window, xcb_pixmap_t pixmap) {
@@ -147,8 +139,7 @@ public:
 
     bool upload(const QImage& picture) {
         m_pixmap = newPixmap(m_c, m_layout, m_size);
-        if (!m_pixmap)
-            return false;
+        if (!m_pixmap) return false;
         const xcb_gcontext_t gc = xcb_generate_id(m_c);
         xcb_create_gc(m_c, gc, m_pixmap, 0, nullptr);
         putRows(m_c, m_pixmap, gc, m_layout.depth, picture, 0, picture.height());
@@ -163,12 +154,9 @@ public:
 
     ~XRenderPicture() override {
         // The window keeps its background pixmap until it is destroyed.
-        if (display() != m_c)
-            return;
-        if (m_picture)
-            xcb_render_free_picture(m_c, m_picture);
-        if (m_pixmap)
-            xcb_free_pixmap(m_c, m_pixmap);
+        if (display() != m_c) return;
+        if (m_picture) xcb_render_free_picture(m_c, m_picture);
+        if (m_pixmap) xcb_free_pixmap(m_c, m_pixmap);
         xcb_flush(m_c);
     }
 
@@ -176,19 +164,23 @@ public:
         // Qt makes a new native window when some flags change: it needs its
         // background again.
         const auto window = static_cast<xcb_window_t>(m_widget->winId());
-        if (target == m_stretched && window == m_layout.window)
-            return true;
+        if (target == m_stretched && window == m_layout.window) return true;
         m_layout.window = window;
         const xcb_pixmap_t pixmap = newPixmap(m_c, m_layout, target);
-        if (!pixmap)
-            return false;
+        if (!pixmap) return false;
         const xcb_render_picture_t destination = xcb_generate_id(m_c);
         xcb_render_create_picture(m_c, destination, pixmap, m_layout.format, 0, nullptr);
         // The transform maps the target's pixels onto the picture's.
         auto fixed = [](double v) { return static_cast<xcb_render_fixed_t>(v * 65536.0 + 0.5); };
-        const xcb_render_transform_t scale{fixed(double(m_size.width()) / target.width()), 0, 0,
-                                           0, fixed(double(m_size.height()) / target.height()), 0,
-                                           0, 0, fixed(1.0)};
+        const xcb_render_transform_t scale{fixed(double(m_size.width()) / target.width()),
+                                           0,
+                                           0,
+                                           0,
+                                           fixed(double(m_size.height()) / target.height()),
+                                           0,
+                                           0,
+                                           0,
+                                           fixed(1.0)};
         xcb_render_set_picture_transform(m_c, m_picture, scale);
         xcb_render_composite(m_c, XCB_RENDER_PICT_OP_SRC, m_picture, XCB_NONE, destination, 0, 0, 0, 0, 0, 0,
                              static_cast<uint16_t>(target.width()), static_cast<uint16_t>(target.height()));
@@ -220,19 +212,16 @@ public:
     }
 
     ~XImageBackground() override {
-        if (display() != m_c)
-            return;
+        if (display() != m_c) return;
         xcb_free_gc(m_c, m_gc);
         xcb_free_pixmap(m_c, m_pixmap);
         xcb_flush(m_c);
     }
 
     bool update(const QImage& image, QRect changed) override {
-        if (image.size() != m_size || !sendable(image))
-            return false;
+        if (image.size() != m_size || !sendable(image)) return false;
         changed &= QRect(QPoint(0, 0), m_size);
-        if (changed.isEmpty())
-            return true;
+        if (changed.isEmpty()) return true;
         putRows(m_c, m_pixmap, m_gc, m_layout.depth, image, changed.top(), changed.height());
         if (!m_attached) {
             setBackground(m_c, m_layout.window, m_pixmap);
@@ -263,27 +252,21 @@ bool serverBackgrounds() {
 
 std::unique_ptr<ServerPicture> uploadPicture(QWidget* window, const QImage& picture) {
     xcb_connection_t* c = display();
-    if (!c || !hasRender(c) || !sendable(picture) || picture.isNull())
-        return nullptr;
+    if (!c || !hasRender(c) || !sendable(picture) || picture.isNull()) return nullptr;
     const std::optional<Layout> layout = layoutOf(c, window);
-    if (!layout)
-        return nullptr;
+    if (!layout) return nullptr;
     auto result = std::make_unique<XRenderPicture>(c, window, *layout, picture.size());
-    if (!result->upload(picture))
-        return nullptr;
+    if (!result->upload(picture)) return nullptr;
     return result;
 }
 
 std::unique_ptr<ServerImage> makeServerImage(QWidget* child, QSize devicePixels) {
     xcb_connection_t* c = display();
-    if (!c)
-        return nullptr;
+    if (!c) return nullptr;
     const std::optional<Layout> layout = layoutOf(c, child);
-    if (!layout)
-        return nullptr;
+    if (!layout) return nullptr;
     const xcb_pixmap_t pixmap = newPixmap(c, *layout, devicePixels);
-    if (!pixmap)
-        return nullptr;
+    if (!pixmap) return nullptr;
     return std::make_unique<XImageBackground>(c, *layout, pixmap, devicePixels);
 }
 

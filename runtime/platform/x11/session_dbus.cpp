@@ -3,8 +3,6 @@
 // sessions), and the notice before a break from the freedesktop
 // notification service. Where a bus or a service is missing,
 // nothing is watched or shown and nothing fails.
-#include "../../schedule_platform.h"
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -13,6 +11,8 @@
 #include <QDBusPendingReply>
 #include <QObject>
 #include <QVariantMap>
+
+#include "../../schedule_platform.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -57,8 +57,7 @@ public:
 
 public slots:
     void fired(uint id) {
-        if (id == 0)
-            return;
+        if (id == 0) return;
         if (id == m_idleWatch && m_activeWatch == 0 && !m_idle) {
             m_idle = true;
             addWatch(call(QStringLiteral("AddUserActiveWatch")), &m_activeWatch);
@@ -82,8 +81,7 @@ private:
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this, [id](QDBusPendingCallWatcher* call) {
             call->deleteLater();
             const QDBusPendingReply<uint> reply = *call;
-            if (!reply.isError())
-                *id = reply.value();
+            if (!reply.isError()) *id = reply.value();
         });
     }
 
@@ -134,27 +132,24 @@ void closeNotification(uint id) {
 
 std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(bool)> onChange) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kIdleMonitor))
-        return nullptr;
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kIdleMonitor)) return nullptr;
     return std::make_unique<IdleMonitorWatch>(thresholdMs, std::move(onChange));
 }
 
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
     QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected())
-        return nullptr;
+    if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
     if (!bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                     QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                     watch.get(), SLOT(changed(bool))))
+                     QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), watch.get(),
+                     SLOT(changed(bool))))
         return nullptr;
     return watch;
 }
 
 std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return nullptr;
+    if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
     bool any = false;
     // From whichever service sends it: the screensaver's name differs by
@@ -167,8 +162,7 @@ std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
 
 void showNotice(const std::string& title, const std::string& body, int seconds) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
+    if (!bus.isConnected()) return;
     Notice& n = notice();
     QDBusMessage notify =
         QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications, QStringLiteral("Notify"));
@@ -184,8 +178,7 @@ void showNotice(const std::string& title, const std::string& body, int seconds) 
         Notice& now = notice();
         now.pending = false;
         const QDBusPendingReply<uint> reply = *call;
-        if (reply.isError())
-            return;
+        if (reply.isError()) return;
         now.id = reply.value();
         if (now.withdrawnWhilePending) {
             closeNotification(now.id);
@@ -200,8 +193,7 @@ void withdrawNotice() {
         n.withdrawnWhilePending = true;
         return;
     }
-    if (n.id == 0)
-        return;
+    if (n.id == 0) return;
     closeNotification(n.id);
     n.id = 0;
 }

@@ -2,17 +2,16 @@
 // primary monitor, activation and the taskbar, sent straight to the window
 // manager with xcb; and a watch that puts a window of that band back on
 // top when another window comes above it.
-#include "../window_stacking.h"
-#include "restack_pacing.h"
-#include "xcb_requests.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "../window_stacking.h"
+#include "restack_pacing.h"
+#include "xcb_requests.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -35,59 +34,56 @@ struct Watched {
 class StayInFront final : public QAbstractNativeEventFilter {
 public:
     void watch(xcb_connection_t* c, Watched w) {
-        if (isWatched(w.window))
-            return;
-        if (m_windows.empty())
-            start(c);
+        if (isWatched(w.window)) return;
+        if (m_windows.empty()) start(c);
         m_windows.push_back(w);
     }
 
     void forget(xcb_window_t window) {
         std::erase_if(m_windows, [&](const Watched& o) { return o.window == window; });
-        if (m_windows.empty() && m_c)
-            stop();
+        if (m_windows.empty() && m_c) stop();
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !m_c)
-            return false;
+        if (type != "xcb_generic_event_t" || !m_c) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & 0x7f) {
-        case XCB_MAP_NOTIFY: {
-            const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
-            if (map->window == map->event)
-                whenMapped(map->window);
-            scheduleCheck();
-            break;
-        }
-        case XCB_CONFIGURE_NOTIFY:
-            if (static_cast<const xcb_configure_notify_event_t*>(message)->event == m_root)
+            case XCB_MAP_NOTIFY: {
+                const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+                if (map->window == map->event) whenMapped(map->window);
                 scheduleCheck();
-            break;
-        case XCB_CIRCULATE_NOTIFY: scheduleCheck(); break;
-        case XCB_CLIENT_MESSAGE: {
-            // Our own requests to the window manager come back to us through
-            // the root's substructure events: Qt has no use for them. Its own
-            // messages (WM_PROTOCOLS and the like) go on to it.
-            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-            return isWatched(client->window) &&
-                   std::find(m_requestTypes.begin(), m_requestTypes.end(), client->type) != m_requestTypes.end();
-        }
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-            if (property->window == m_root && (property->atom == m_stackingList || property->atom == m_activeWindow))
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY:
+                if (static_cast<const xcb_configure_notify_event_t*>(message)->event == m_root) scheduleCheck();
+                break;
+            case XCB_CIRCULATE_NOTIFY:
                 scheduleCheck();
-            break;
-        }
-        default: break;
+                break;
+            case XCB_CLIENT_MESSAGE: {
+                // Our own requests to the window manager come back to us through
+                // the root's substructure events: Qt has no use for them. Its own
+                // messages (WM_PROTOCOLS and the like) go on to it.
+                const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+                return isWatched(client->window) &&
+                       std::find(m_requestTypes.begin(), m_requestTypes.end(), client->type) != m_requestTypes.end();
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+                if (property->window == m_root &&
+                    (property->atom == m_stackingList || property->atom == m_activeWindow))
+                    scheduleCheck();
+                break;
+            }
+            default:
+                break;
         }
         return false;
     }
 
     void whenMapped(xcb_window_t window) {
         for (const Watched& w : m_windows)
-            if (w.window == window)
-                askAgainOnceManaged(w);
+            if (w.window == window) askAgainOnceManaged(w);
     }
 
 private:
@@ -127,8 +123,7 @@ private:
     }
 
     void askAgainOnceManaged(const Watched& w) {
-        if (!w.fullScreen)
-            return;
+        if (!w.fullScreen) return;
         // Some window managers (KWin, now and then) map the window without
         // the full-screen state it asked for beforehand: asked once more as
         // a request, which changes nothing where it holds already. The
@@ -143,20 +138,17 @@ private:
     }
 
     void scheduleCheck() {
-        if (!m_timer->isActive())
-            m_timer->start(m_pacing.delayBeforeLook(RestackPacing::Clock::now()));
+        if (!m_timer->isActive()) m_timer->start(m_pacing.delayBeforeLook(RestackPacing::Clock::now()));
     }
 
     void check() {
         bool restacked = false;
         for (const Watched& w : m_windows) {
-            if (!isMapped(m_c, w.window) || !isCovered(m_c, topLevelOf(m_c, w.window)))
-                continue;
+            if (!isMapped(m_c, w.window) || !isCovered(m_c, topLevelOf(m_c, w.window))) continue;
             restack(w.window);
             restacked = true;
         }
-        if (restacked)
-            m_pacing.restacked(RestackPacing::Clock::now());
+        if (restacked) m_pacing.restacked(RestackPacing::Clock::now());
     }
 
     void restack(xcb_window_t window) {
@@ -190,8 +182,7 @@ StayInFront& stayInFront() {
 
 bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
     xcb_connection_t* c = connection();
-    if (!c)
-        return false;
+    if (!c) return false;
     const auto id = static_cast<xcb_window_t>(window);
     if (coversPrimaryScreen)
         addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"});
@@ -204,8 +195,7 @@ bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
     }
     xcb_flush(c);
     stayInFront().watch(c, {id, coversPrimaryScreen});
-    if (isMapped(c, id))
-        stayInFront().whenMapped(id);
+    if (isMapped(c, id)) stayInFront().whenMapped(id);
     return true;
 }
 

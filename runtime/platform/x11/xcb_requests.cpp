@@ -1,10 +1,9 @@
 #include "xcb_requests.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-
 #include <xcb/randr.h>
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -31,22 +30,21 @@ struct Box {
 
 std::optional<Box> boxOf(xcb_connection_t* c, xcb_window_t window) {
     auto g = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!g)
-        return std::nullopt;
+    if (!g) return std::nullopt;
     return Box{g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width};
 }
 
 }  // namespace
 
 xcb_connection_t* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    auto r =
+        reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -57,15 +55,15 @@ bool isMapped(xcb_connection_t* c, xcb_window_t window) {
     return r && r->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
-void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::initializer_list<uint32_t> data) {
+void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                         std::initializer_list<uint32_t> data) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = type;
     std::size_t i = 0;
-    for (uint32_t value : data)
-        event.data.data32[i++] = value;
+    for (uint32_t value : data) event.data.data32[i++] = value;
     xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
 }
@@ -76,8 +74,7 @@ void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t ty
 void addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames) {
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     std::vector<xcb_atom_t> states;
-    for (const char* name : stateNames)
-        states.push_back(atom(c, name));
+    for (const char* name : stateNames) states.push_back(atom(c, name));
     if (isMapped(c, window)) {
         constexpr uint32_t add = 1, sourceApplication = 1;
         for (std::size_t i = 0; i < states.size(); i += 2)
@@ -93,8 +90,7 @@ void addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<c
     }
     const std::size_t before = atoms.size();
     for (xcb_atom_t state : states)
-        if (std::find(atoms.begin(), atoms.end(), state) == atoms.end())
-            atoms.push_back(state);
+        if (std::find(atoms.begin(), atoms.end(), state) == atoms.end()) atoms.push_back(state);
     if (atoms.size() != before)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(atoms.size()), atoms.data());
@@ -102,15 +98,13 @@ void addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<c
 
 std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-    if (!randr || !randr->present)
-        return std::nullopt;
+    if (!randr || !randr->present) return std::nullopt;
     auto monitors = reply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootOf(c), 1), nullptr));
-    if (!monitors || monitors->nMonitors < 2)
-        return std::nullopt;
+    if (!monitors || monitors->nMonitors < 2) return std::nullopt;
     uint32_t index = 0;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it), ++index)
-        if (it.data->primary)
-            return index;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem;
+         xcb_randr_monitor_info_next(&it), ++index)
+        if (it.data->primary) return index;
     // No monitor is marked primary: Qt takes the first one as its primary screen.
     return 0;
 }
@@ -119,8 +113,7 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
     const xcb_window_t root = rootOf(c);
     for (int depth = 0; depth < 8; ++depth) {
         auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-        if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE)
-            return window;
+        if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE) return window;
         window = tree->parent;
     }
     return window;
@@ -128,23 +121,18 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
 
 bool isCovered(xcb_connection_t* c, xcb_window_t topLevel) {
     auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, rootOf(c)), nullptr));
-    if (!tree)
-        return false;
+    if (!tree) return false;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     int ours = -1;
     for (int i = 0; i < count; ++i)
-        if (children[i] == topLevel)
-            ours = i;
-    if (ours < 0 || ours == count - 1)
-        return false;
+        if (children[i] == topLevel) ours = i;
+    if (ours < 0 || ours == count - 1) return false;
     const std::optional<Box> box = boxOf(c, topLevel);
-    if (!box)
-        return false;
+    if (!box) return false;
     // Children come bottom to top: only those after ours are above it.
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
-    for (int i = ours + 1; i < count; ++i)
-        cookies.push_back(xcb_get_window_attributes(c, children[i]));
+    for (int i = ours + 1; i < count; ++i) cookies.push_back(xcb_get_window_attributes(c, children[i]));
     bool covered = false;
     for (int i = ours + 1; i < count; ++i) {
         auto a = reply(xcb_get_window_attributes_reply(c, cookies[static_cast<std::size_t>(i - ours - 1)], nullptr));

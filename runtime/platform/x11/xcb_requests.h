@@ -18,7 +18,8 @@ xcb_window_t rootOf(xcb_connection_t* c);
 bool isMapped(xcb_connection_t* c, xcb_window_t window);
 
 // A client message about a window, sent to the root as EWMH asks.
-void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, std::initializer_list<uint32_t> data);
+void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                         std::initializer_list<uint32_t> data);
 
 // Adds states to _NET_WM_STATE: into the property before the window is
 // mapped, as a request to the window manager once it is.
