@@ -181,6 +181,9 @@ harness_listed() {
 
 harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]]; }
 
+# Whether window $1 has the keyboard focus.
+harness_focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$(($1))" ]]; }
+
 # Clicks at a point in a window's client area (left button by default).
 harness_click_client() {
     local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h
@@ -228,6 +231,33 @@ harness_above() {
         ((i++))
     done
     ((iu >= 0 && il >= 0 && iu > il))
+}
+
+# The top-level window (a child of the root: the frame, if the window
+# manager drew one) that holds window $1.
+harness_toplevel() {
+    local id=$(($1)) root parent
+    root=$(($(xwininfo -root | awk '/Window id:/{print $4; exit}')))
+    while :; do
+        parent=$(xwininfo -tree -id "$id" 2>/dev/null | awk '/Parent window id:/{print $4; exit}')
+        [[ -n "$parent" ]] || return 1
+        ((parent == root)) && { echo "$id"; return 0; }
+        id=$((parent))
+    done
+}
+
+# Whether the X server stacks window $1 above window $2 (their top-level
+# windows, top first in xwininfo's list): also for a window that no window
+# manager lists.
+harness_server_above() {
+    local upper lower i=0 iu=-1 il=-1 id
+    upper=$(harness_toplevel "$1") && lower=$(harness_toplevel "$2") || return 1
+    for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+/{print $1}'); do
+        ((id == upper)) && iu=$i
+        ((id == lower)) && il=$i
+        ((i++))
+    done
+    ((iu >= 0 && il >= 0 && iu < il))
 }
 
 # Sleeps until $3 ms past a multiple of $2 ms since the time $1 (ms), unless
