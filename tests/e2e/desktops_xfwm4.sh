@@ -1,7 +1,9 @@
 # The main window, the tray and a break under xfwm4 (Xfce's window manager)
 # instead of openbox: the main window has its outer size with xfwm4's frame
 # and is centred; minimising hides it into trayer and a double-click brings it
-# back active; a break covers the screen, above and off the taskbar, and
+# back active; a break covers the screen, above and off the taskbar, has
+# the keyboard without being activated (xfwm4 does not manage it), stays
+# above a window that asks to be always on top, and
 # Escape closes it; Escape in the main window ends the program with 0.
 # desktops_xfwm4.sh [WM] runs the same checks under another window manager.
 set -uo pipefail
@@ -43,15 +45,34 @@ state=$(harness_net_wm_state "$rest")
 [[ "$(harness_frame "$rest")" == "0 0 0 0" ]] || harness_fail "the rest window has a frame under $PAUZIO_WM: $(harness_frame "$rest")"
 sleep 1.2
 harness_label_centred "desktops_${PAUZIO_WM}_rest" 1920 1080 || harness_fail "the label is not centred under $PAUZIO_WM"
-harness_above "$rest" "$main" || harness_fail "the rest window is below the main window: $(harness_stacking | tr '\n' ' ')"
-xdotool windowactivate --sync "$rest" >/dev/null 2>&1
-harness_wait 3 harness_active_is "$rest" || harness_fail "the rest window cannot be activated under $PAUZIO_WM"
-harness_escape_rest "$rest"
+harness_server_above "$rest" "$main" ||
+    harness_fail "the rest window is below the main window: $(xwininfo -root -children | awk '/^ +0x/{print $1}' | tr '\n' ' ')"
+harness_wait 3 harness_focus_is "$rest" || harness_fail "the rest window has no keyboard focus under $PAUZIO_WM"
+
+# A window that asks to be always on top, activated, stays below the break,
+# which keeps the keyboard.
+xmessage -geometry 300x60+810+510 -name pauzio-above "above" &
+HARNESS_PIDS+=($!)
+above_window() { xdotool search --onlyvisible --classname '^pauzio-above$' 2>/dev/null | head -1; }
+harness_wait 5 above_window || harness_fail "xmessage did not show"
+above=$(above_window)
+wmctrl -i -r "$above" -b add,above
+wmctrl -i -a "$above"
+sleep 1
+harness_server_above "$rest" "$above" || harness_fail "an always-on-top window is above the break under $PAUZIO_WM"
+harness_wait 3 harness_focus_is "$rest" || harness_fail "the break lost the keyboard to an always-on-top window"
+harness_label_centred "desktops_${PAUZIO_WM}_rest_above" 1920 1080 || harness_fail "an always-on-top window shows over the label"
+xdotool key Escape
+harness_wait 3 harness_gone "$rest" || harness_fail "Escape did not close the rest window under $PAUZIO_WM"
+xdotool windowclose "$above" 2>/dev/null
 
 # The next "hour" brings another break; close it at once and end the program
 # with Escape in the main window.
 harness_wait 10 harness_other_window "$main" || harness_fail "no rest window in the next hour"
-harness_escape_rest "$(harness_other_window "$main")"
+next=$(harness_other_window "$main")
+harness_wait 3 harness_focus_is "$next" || harness_fail "the next rest window has no keyboard focus"
+xdotool key Escape
+harness_wait 2 harness_gone "$next" || harness_fail "Escape did not close the next rest window"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 harness_wait 2 harness_active_is "$main" || harness_fail "the main window cannot be activated after the break"
 xdotool key Escape

@@ -38,6 +38,9 @@ harness_listed() {
 
 harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]]; }
 
+# Whether window $1 has the keyboard focus.
+harness_focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$(($1))" ]]; }
+
 # Clicks at a point in a window's client area (left button by default).
 harness_click_client() {
     local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h

@@ -1,7 +1,8 @@
 // X11: the EWMH requests for the always-on-top band, full screen on the
 // primary monitor, activation and the taskbar, sent straight to the window
 // manager with xcb; and a watch that puts a window of that band back on
-// top when another window comes above it.
+// top when another window comes above it. Under xfwm4 a full-screen window
+// of the band is not managed at all, and the watch also keeps its keyboard.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QTimer>
@@ -25,6 +26,11 @@ constexpr uint32_t kSourcePager = 2;
 struct Watched {
     xcb_window_t window = 0;
     bool fullScreen = false;
+    // Not managed by the window manager: stacks and focuses itself, and
+    // gives the focus back to the window that had it before.
+    bool unmanaged = false;
+    xcb_window_t focusBefore = XCB_WINDOW_NONE;
+    xcb_window_t activeBefore = XCB_WINDOW_NONE;
 };
 
 // While a window of the band exists, the root window's children are
@@ -40,6 +46,8 @@ public:
     }
 
     void forget(xcb_window_t window) {
+        for (const Watched& w : m_windows)
+            if (w.window == window && w.unmanaged) giveFocusBack(w);
         std::erase_if(m_windows, [&](const Watched& o) { return o.window == window; });
         if (m_windows.empty() && m_c) stop();
     }
@@ -59,6 +67,9 @@ public:
                 break;
             case XCB_CIRCULATE_NOTIFY:
                 scheduleCheck();
+                break;
+            case XCB_FOCUS_OUT:
+                if (isWatched(static_cast<const xcb_focus_out_event_t*>(message)->event)) scheduleCheck();
                 break;
             case XCB_CLIENT_MESSAGE: {
                 // Our own requests to the window manager come back to us through
@@ -82,8 +93,16 @@ public:
     }
 
     void whenMapped(xcb_window_t window) {
-        for (const Watched& w : m_windows)
-            if (w.window == window) askAgainOnceManaged(w);
+        for (Watched& w : m_windows) {
+            if (w.window != window) continue;
+            if (w.unmanaged) {
+                w.focusBefore = inputFocus(m_c);
+                w.activeBefore = activeWindow(m_c);
+                restack(w);
+            } else {
+                askAgainOnceManaged(w);
+            }
+        }
     }
 
 private:
@@ -144,20 +163,45 @@ private:
     void check() {
         bool restacked = false;
         for (const Watched& w : m_windows) {
-            if (!isMapped(m_c, w.window) || !isCovered(m_c, topLevelOf(m_c, w.window))) continue;
-            restack(w.window);
-            restacked = true;
+            if (!isMapped(m_c, w.window)) continue;
+            if (isCovered(m_c, topLevelOf(m_c, w.window))) {
+                restack(w);
+                restacked = true;
+            } else if (w.unmanaged && inputFocus(m_c) != w.window) {
+                // Only the keyboard went elsewhere: it comes back, the window
+                // stays where it is (under a screen locker, say).
+                focus(m_c, w.window);
+                xcb_flush(m_c);
+                restacked = true;
+            }
         }
         if (restacked) m_pacing.restacked(RestackPacing::Clock::now());
     }
 
-    void restack(xcb_window_t window) {
-        sendToWindowManager(m_c, window, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
-        sendToWindowManager(m_c, window, m_restackWindow, {kSourcePager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
-        // With no window manager the window goes on top by itself; with one,
-        // this is one more request to raise it.
+    void restack(const Watched& w) {
+        if (!w.unmanaged) {
+            sendToWindowManager(m_c, w.window, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+            sendToWindowManager(m_c, w.window, m_restackWindow,
+                                {kSourcePager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
+        }
+        // With no window manager, or none that manages it, the window goes on
+        // top by itself; with one, this is one more request to raise it.
         const uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(m_c, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_configure_window(m_c, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        if (w.unmanaged) focus(m_c, w.window);
+        xcb_flush(m_c);
+    }
+
+    // The window that had the keyboard before gets it back if it is still
+    // shown (the window manager is told, for its own bookkeeping); otherwise
+    // the focus follows the pointer once the window is gone.
+    void giveFocusBack(const Watched& w) {
+        if (inputFocus(m_c) != w.window || w.focusBefore <= XCB_INPUT_FOCUS_POINTER_ROOT ||
+            mapState(m_c, w.focusBefore) != XCB_MAP_STATE_VIEWABLE)
+            return;
+        focus(m_c, w.focusBefore);
+        if (w.activeBefore != XCB_WINDOW_NONE && mapState(m_c, w.activeBefore) == XCB_MAP_STATE_VIEWABLE)
+            sendToWindowManager(m_c, w.activeBefore, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
         xcb_flush(m_c);
     }
 
@@ -184,6 +228,10 @@ bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     const auto id = static_cast<xcb_window_t>(window);
+    // xfwm4 stacks every window that asks to be always on top above any
+    // full-screen one: a full-screen window it does not manage stays on top.
+    const bool unmanaged = coversPrimaryScreen && !isMapped(c, id) && windowManagerName(c) == "Xfwm4";
+    if (unmanaged) bypassWindowManager(c, id);
     if (coversPrimaryScreen)
         addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"});
     else
@@ -194,7 +242,7 @@ bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
         sendToWindowManager(c, id, atom(c, "_NET_ACTIVE_WINDOW"), {sourceApplication, XCB_CURRENT_TIME, 0, 0, 0});
     }
     xcb_flush(c);
-    stayInFront().watch(c, {id, coversPrimaryScreen});
+    stayInFront().watch(c, {id, coversPrimaryScreen, unmanaged});
     if (isMapped(c, id)) stayInFront().whenMapped(id);
     return true;
 }

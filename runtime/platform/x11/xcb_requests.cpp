@@ -50,10 +50,12 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 
 xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
 
-bool isMapped(xcb_connection_t* c, xcb_window_t window) {
+uint8_t mapState(xcb_connection_t* c, xcb_window_t window) {
     auto r = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
-    return r && r->map_state != XCB_MAP_STATE_UNMAPPED;
+    return r ? r->map_state : uint8_t{XCB_MAP_STATE_UNMAPPED};
 }
+
+bool isMapped(xcb_connection_t* c, xcb_window_t window) { return mapState(c, window) != XCB_MAP_STATE_UNMAPPED; }
 
 void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
                          std::initializer_list<uint32_t> data) {
@@ -108,6 +110,46 @@ std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c) {
     // No monitor is marked primary: Qt takes the first one as its primary screen.
     return 0;
 }
+
+namespace {
+
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(r.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<xcb_window_t*>(xcb_get_property_value(r.get()));
+}
+
+}  // namespace
+
+std::string windowManagerName(xcb_connection_t* c) {
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t wm = windowProperty(c, rootOf(c), check);
+    // A check window left behind by a window manager that ended does not
+    // point to itself.
+    if (wm == XCB_WINDOW_NONE || windowProperty(c, wm, check) != wm) return {};
+    auto cookie = xcb_get_property(c, 0, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64);
+    auto r = reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!r || r->format != 8) return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(r.get())),
+                       static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
+}
+
+void bypassWindowManager(xcb_connection_t* c, xcb_window_t window) {
+    const uint32_t on = 1;
+    xcb_change_window_attributes(c, window, XCB_CW_OVERRIDE_REDIRECT, &on);
+}
+
+xcb_window_t inputFocus(xcb_connection_t* c) {
+    auto r = reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return r ? r->focus : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+void focus(xcb_connection_t* c, xcb_window_t window) {
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+}
+
+xcb_window_t activeWindow(xcb_connection_t* c) { return windowProperty(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW")); }
 
 xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
     const xcb_window_t root = rootOf(c);
