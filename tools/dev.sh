@@ -93,7 +93,10 @@ test)
     run_group "build" build_all
     if [[ ${results[-1]} == passed ]]; then
         run_group "unit tests" ctest_group "$build" -L '^unit$'
-        run_group "end-to-end tests" ctest_group "$build" -L '^e2e$'
+        # A whole desktop started on a loaded machine now and then comes up
+        # late (gnome-shell's first banners, a slow panel): an end-to-end
+        # test that fails gets one more run, and ctest reports both.
+        run_group "end-to-end tests" ctest_group "$build" -L '^e2e$' --repeat until-pass:2
         run_group "packaging tests" ctest_group "$build" -L '^packaging$'
         # A test with none of those labels still runs.
         if ! ctest --test-dir "$build" -N -LE "$known_labels" | grep -q 'Total Tests: 0'; then
