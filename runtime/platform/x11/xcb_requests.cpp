@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt::detail::platform::x11 {
@@ -43,9 +45,20 @@ xcb_connection_t* connection() {
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    // An atom lives as long as the server: each name costs one round trip
+    // per connection, not one on every request of a break.
+    static xcb_connection_t* cachedFor = nullptr;
+    static std::unordered_map<std::string, xcb_atom_t> cache;
+    if (cachedFor != c) {
+        cache.clear();
+        cachedFor = c;
+    }
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
     auto r =
         reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    const xcb_atom_t result = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (result != XCB_ATOM_NONE) cache.emplace(name, result);
+    return result;
 }
 
 xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
