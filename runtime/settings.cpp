@@ -43,7 +43,7 @@ std::string asWritten(const QVariant& value) {
     return value.toString().toStdString();
 }
 
-[[maybe_unused]] std::string envOr(const char* name, const std::string& fallback) {
+std::string envOr(const char* name, const std::string& fallback) {
     const QByteArray value = qgetenv(name);
     return value.isEmpty() ? fallback : value.toStdString();
 }
@@ -64,18 +64,22 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
+std::string configHome() {
+    // A relative $XDG_CONFIG_HOME counts as unset, as XDG asks.
+    const std::string home = envOr("XDG_CONFIG_HOME", "");
+    if (!home.empty() && home.front() == '/') return home;
+    return envOr("HOME", QDir::homePath().toStdString()) + "/.config";
+}
+
 std::vector<std::string> settingsFiles() {
 #ifdef Q_OS_WIN
     // %APPDATA% and %PROGRAMDATA%, as QSettings places INI files there.
     return {QSettings(QSettings::IniFormat, QSettings::UserScope, "pauzio", "pauzio").fileName().toStdString(),
             QSettings(QSettings::IniFormat, QSettings::SystemScope, "pauzio", "pauzio").fileName().toStdString()};
 #else
-    // The base directory specification: relative paths are ignored.
+    // Relative folders in $XDG_CONFIG_DIRS are skipped, as XDG asks.
     const std::string suffix = "/pauzio/pauzio.conf";
-    std::vector<std::string> files;
-    std::string home = envOr("XDG_CONFIG_HOME", "");
-    if (home.empty() || home.front() != '/') home = envOr("HOME", QDir::homePath().toStdString()) + "/.config";
-    files.push_back(home + suffix);
+    std::vector<std::string> files{configHome() + suffix};
     const QString dirs = QString::fromStdString(envOr("XDG_CONFIG_DIRS", "/etc/xdg"));
     for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
         if (dir.startsWith(QLatin1Char('/'))) files.push_back(dir.toStdString() + suffix);

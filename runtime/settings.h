@@ -29,6 +29,10 @@ inline constexpr ScheduleKey kScheduleKeys[] = {
 // "60", " 7 ", "+5" and "007" are whole numbers; "5.0", "", "1e3" are not.
 std::optional<long long> wholeNumber(std::string_view text);
 
+// The person's own configuration folder: $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config.
+std::string configHome();
+
 // The settings files, most important first: $XDG_CONFIG_HOME (or
 // ~/.config), then every folder of $XDG_CONFIG_DIRS (or /etc/xdg), each
 // with pauzio/pauzio.conf.

@@ -8,12 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "run_process.h"
+
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out, err;
-};
+using testing_support::Outcome;
 
 // No display at all: none of these may need one.
 QProcessEnvironment noDisplay(const QString& configHome) {
@@ -27,15 +26,7 @@ QProcessEnvironment noDisplay(const QString& configHome) {
 }
 
 Outcome run(const QStringList& args, const QProcessEnvironment& env) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(PAUZIO_PATH, args);
-    if (!process.waitForFinished(20'000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return testing_support::runProcess(PAUZIO_PATH, args, env);
 }
 
 void writeFile(const QString& path, const QByteArray& text) {

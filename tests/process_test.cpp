@@ -3,24 +3,12 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "run_process.h"
+
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out, err;
-};
-
-Outcome run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    if (!process.waitForFinished(20'000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
+using testing_support::Outcome;
+using testing_support::runProcess;
 
 QProcessEnvironment offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -64,7 +52,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, stdout);
         QFETCH(QString, message);
-        const Outcome outcome = run(PROBE_PATH, {scenario}, offscreen());
+        const Outcome outcome = runProcess(PROBE_PATH, {scenario}, offscreen());
         QCOMPARE(outcome.code, code);
         QCOMPARE(outcome.out, stdout);
         QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
@@ -75,7 +63,7 @@ private slots:
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.insert("QT_QPA_PLATFORM", "xcb");
-        const Outcome outcome = run(PAUZIO_PATH, {}, env);
+        const Outcome outcome = runProcess(PAUZIO_PATH, {}, env);
         QCOMPARE(outcome.code, 255);
         const QStringList lines = outcome.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 1);
@@ -85,7 +73,7 @@ private slots:
     void aPlatformThatCannotStartIsNamedInOneLine() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
-        const Outcome outcome = run(PAUZIO_PATH, {"-platform", "nosuchplatform"}, env);
+        const Outcome outcome = runProcess(PAUZIO_PATH, {"-platform", "nosuchplatform"}, env);
         QCOMPARE(outcome.code, 255);
         const QStringList lines = outcome.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 1);

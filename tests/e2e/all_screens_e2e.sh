@@ -9,8 +9,7 @@ source "$here/harness.sh"
 
 export PAUZIO_WM=${1:-openbox}
 config=$(mktemp -d)
-mkdir -p "$config/pauzio"
-printf '[reminder]\nall_screens=true\n' >"$config/pauzio/pauzio.conf"
+harness_settings "$config" all_screens=true
 # xfwm4's settings client waits long for a bus that is not there.
 harness_private_bus
 trap 'harness_stop; harness_stop_bus; rm -rf "$config"' EXIT

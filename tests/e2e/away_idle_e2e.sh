@@ -8,8 +8,7 @@ set -uo pipefail
 source "$(dirname "$0")/harness.sh"
 
 config=$(mktemp -d)
-mkdir -p "$config/pauzio"
-printf '[reminder]\naway_minutes=1\n' >"$config/pauzio/pauzio.conf"
+harness_settings "$config" away_minutes=1
 trap 'harness_stop; rm -rf "$config"' EXIT
 harness_start 1920x1080
 [[ "$(xdpyinfo -queryExtensions)" == *SYNC* ]] || harness_fail "the X server has no SYNC extension"

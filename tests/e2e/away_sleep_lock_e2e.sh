@@ -17,8 +17,7 @@ mode=${1:-sleep}
 
 harness_dbus_python
 work=$(mktemp -d)
-mkdir -p "$work/config/pauzio"
-printf '[reminder]\naway_minutes=1\n' >"$work/config/pauzio/pauzio.conf"
+harness_settings "$work/config" away_minutes=1
 harness_private_bus
 cleanup() { harness_stop; harness_stop_bus; rm -rf "$work"; }
 trap cleanup EXIT
@@ -29,9 +28,7 @@ harness_start 1920x1080
 if [[ $mode == sleep ]]; then
     "$py" "$here/fixtures/fake_logind.py" >"$work/logind.log" 2>&1 &
     HARNESS_PIDS+=($!)
-    logind_up() { dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.login1 | grep -q 'boolean true'; }
-    harness_wait 10 logind_up || harness_fail "the stand-in logind did not start: $(cat "$work/logind.log")"
+    harness_wait 10 harness_bus_name_owned system org.freedesktop.login1 || harness_fail "the stand-in logind did not start: $(cat "$work/logind.log")"
     away() { dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
         org.pauzio.Test.Sleep "boolean:$1" >/dev/null; }
 elif [[ $mode == lock ]]; then
@@ -40,9 +37,7 @@ elif [[ $mode == lock ]]; then
 else
     "$py" "$here/fixtures/fake_idle_monitor.py" >"$work/monitor.log" 2>&1 &
     HARNESS_PIDS+=($!)
-    monitor_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.IdleMonitor | grep -q 'boolean true'; }
-    harness_wait 10 monitor_up || harness_fail "the stand-in idle monitor did not start: $(cat "$work/monitor.log")"
+    harness_wait 10 harness_bus_name_owned session org.gnome.Mutter.IdleMonitor || harness_fail "the stand-in idle monitor did not start: $(cat "$work/monitor.log")"
     away() { dbus-send --session --print-reply --dest=org.gnome.Mutter.IdleMonitor /org/gnome/Mutter/IdleMonitor/Core \
         org.pauzio.Test.Idle "boolean:$1" >/dev/null; }
     # Only the variable matters: the program still draws through X11.

@@ -18,9 +18,7 @@ items=$work/items
 : >"$items"
 "$py" "$here/fixtures/sni_watcher.py" "$items" >"$work/watcher.log" 2>&1 &
 HARNESS_PIDS+=($!)
-watcher_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'; }
-harness_wait 10 watcher_up || harness_fail "the watcher did not start: $(cat "$work/watcher.log")"
+harness_wait 10 harness_bus_name_owned session org.kde.StatusNotifierWatcher || harness_fail "the watcher did not start: $(cat "$work/watcher.log")"
 
 harness_run_app "$PAUZIO"
 window=$(harness_main_window) || exit 1

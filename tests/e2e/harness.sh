@@ -241,6 +241,21 @@ harness_dbus_python() {
     harness_fail "no python3 with python3-dbus and python3-gi"
 }
 
+# Whether a name is owned on the bus: harness_bus_name_owned session|system NAME.
+harness_bus_name_owned() {
+    dbus-send "--$1" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q 'boolean true'
+}
+
+# A settings file for the program: harness_settings CONFIG_HOME LINE...
+# writes the lines under [reminder] in CONFIG_HOME/pauzio/pauzio.conf.
+harness_settings() {
+    local home=$1; shift
+    mkdir -p "$home/pauzio"
+    printf '[reminder]\n' >"$home/pauzio/pauzio.conf"
+    printf '%s\n' "$@" >>"$home/pauzio/pauzio.conf"
+}
+
 harness_stop_bus() {
     if [[ -n "${HARNESS_BUS_PID:-}" ]]; then kill "$HARNESS_BUS_PID" 2>/dev/null || true; fi
     HARNESS_BUS_PID=

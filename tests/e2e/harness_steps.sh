@@ -71,25 +71,6 @@ harness_other_window() {
     return 1
 }
 
-# The windows managed by the window manager, bottom first, as decimal ids.
-harness_stacking() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do echo $((id)); done
-}
-
-# Whether window $1 is stacked above window $2.
-harness_above() {
-    local order
-    order=$(harness_stacking | tr '\n' ' ')
-    local upper=$(($1)) lower=$(($2)) i=0 iu=-1 il=-1 id
-    for id in $order; do
-        ((id == upper)) && iu=$i
-        ((id == lower)) && il=$i
-        ((i++))
-    done
-    ((iu >= 0 && il >= 0 && iu > il))
-}
-
 # Sleeps until $3 ms past a multiple of $2 ms since the time $1 (ms), unless
 # it is already within 400 ms past one: lets a test act just after a
 # periodic timer fired, with most of a period before the next tick.

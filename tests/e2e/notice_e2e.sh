@@ -10,8 +10,7 @@ mode=${1:-service}
 
 harness_dbus_python
 work=$(mktemp -d)
-mkdir -p "$work/config/pauzio"
-printf '[reminder]\nnotice_seconds=5\n' >"$work/config/pauzio/pauzio.conf"
+harness_settings "$work/config" notice_seconds=5
 harness_private_bus
 cleanup() { harness_stop; harness_stop_bus; rm -rf "$work"; }
 trap cleanup EXIT
@@ -22,9 +21,7 @@ log=$work/notices
 if [[ $mode == service ]]; then
     "$py" "$here/fixtures/notification_service.py" "$log" >"$work/service.log" 2>&1 &
     HARNESS_PIDS+=($!)
-    service_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q 'boolean true'; }
-    harness_wait 10 service_up || harness_fail "the notification service did not start: $(cat "$work/service.log")"
+    harness_wait 10 harness_bus_name_owned session org.freedesktop.Notifications || harness_fail "the notification service did not start: $(cat "$work/service.log")"
 else
     # Sees the program ask all the same, and the bus answer that nobody is there.
     dbus-monitor --session "interface='org.freedesktop.Notifications'" "type='error'" >"$work/monitor.log" 2>&1 &

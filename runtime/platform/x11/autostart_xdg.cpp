@@ -7,18 +7,14 @@
 #include <QStandardPaths>
 
 #include "autostart.h"
+#include "settings.h"
 
 namespace rt::detail::platform {
 namespace {
 
 constexpr char kEntryName[] = "io.github.pauzio.Pauzio.desktop";
 
-QString autostartDir() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory specification ignores relative paths.
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/autostart");
-}
+QString autostartDir() { return QString::fromStdString(configHome()) + QStringLiteral("/autostart"); }
 
 // The program the entry runs: "pauzio" when that name on PATH is this very
 // executable, as for an installed package; else this executable's own

@@ -2,11 +2,9 @@
 // and XRender stretches it (bilinear, edges padded) into a pixmap that
 // becomes the window's background, so the server paints the window on
 // every expose without asking this process for a pixel.
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -14,15 +12,10 @@
 #include <optional>
 
 #include "../server_picture.h"
+#include "xcb_requests.h"
 
 namespace rt::detail::platform {
 namespace {
-
-xcb_connection_t* display() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // XRender 0.10 or later: picture transforms, filters and padded edges.
 bool hasRender(xcb_connection_t* c) {
@@ -154,7 +147,7 @@ public:
 
     ~XRenderPicture() override {
         // The window keeps its background pixmap until it is destroyed.
-        if (display() != m_c) return;
+        if (x11::connection() != m_c) return;
         if (m_picture) xcb_render_free_picture(m_c, m_picture);
         if (m_pixmap) xcb_free_pixmap(m_c, m_pixmap);
         xcb_flush(m_c);
@@ -212,7 +205,7 @@ public:
     }
 
     ~XImageBackground() override {
-        if (display() != m_c) return;
+        if (x11::connection() != m_c) return;
         xcb_free_gc(m_c, m_gc);
         xcb_free_pixmap(m_c, m_pixmap);
         xcb_flush(m_c);
@@ -246,12 +239,12 @@ private:
 }  // namespace
 
 bool serverBackgrounds() {
-    xcb_connection_t* c = display();
+    xcb_connection_t* c = x11::connection();
     return c && hasRender(c);
 }
 
 std::unique_ptr<ServerPicture> uploadPicture(QWidget* window, const QImage& picture) {
-    xcb_connection_t* c = display();
+    xcb_connection_t* c = x11::connection();
     if (!c || !hasRender(c) || !sendable(picture) || picture.isNull()) return nullptr;
     const std::optional<Layout> layout = layoutOf(c, window);
     if (!layout) return nullptr;
@@ -261,7 +254,7 @@ std::unique_ptr<ServerPicture> uploadPicture(QWidget* window, const QImage& pict
 }
 
 std::unique_ptr<ServerImage> makeServerImage(QWidget* child, QSize devicePixels) {
-    xcb_connection_t* c = display();
+    xcb_connection_t* c = x11::connection();
     if (!c) return nullptr;
     const std::optional<Layout> layout = layoutOf(c, child);
     if (!layout) return nullptr;
