@@ -5,7 +5,9 @@
 set -uo pipefail
 source "$(dirname "$0")/harness.sh"
 
-export PAUZIO_E2E_HOUR_MS=4000
+# Long enough that the next break does not open while the window is
+# brought back and closed: on a loaded machine that takes several seconds.
+export PAUZIO_E2E_HOUR_MS=20000
 hour=$PAUZIO_E2E_HOUR_MS
 harness_start 1920x1080
 started=$(harness_now_ms)
