@@ -43,6 +43,7 @@ void LabelImage::learnLines(const QString& kept, const QString& full) {
     // Laying out the fixed lines again on every change costs most of a
     // countdown tick; they are drawn once, and the line after them alone.
     m_kept = kept;
+    m_line = {};
     m_keptImage = blank();
     drawFull(m_keptImage, kept);
     m_nextTop = -1;
@@ -119,6 +120,83 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
     const int top = std::max(0, static_cast<int>(std::floor(reach.top() * m_ratio)) - 2);
     const int bottom = std::min(whole.height(), static_cast<int>(std::ceil(reach.bottom() * m_ratio)) + 2);
     m_line.rows = QRect(0, top, whole.width(), std::max(0, bottom - top));
+    learnCells(whole);
+}
+
+void LabelImage::learnCells(const QImage& whole) {
+    m_line.cells.clear();
+    if (m_line.rows.isEmpty()) return;
+    const QList<quint32> glyphs = m_line.run.glyphIndexes();
+    const QList<QPointF> positions = m_line.run.positions();
+    const QRect rows = m_line.rows;
+    // Each glyph the line can have in each place (any digit in a digit's
+    // place) drawn alone over the fixed lines: the columns it changes, and
+    // for a digit the pixels of its place.
+    struct Place {
+        qsizetype index;
+        int left, right;  // columns touched, right exclusive
+        std::array<QImage, 10> drawn;
+    };
+    std::vector<Place> places;
+    for (qsizetype i = 0; i < m_line.text.size(); ++i) {
+        const bool digit = m_line.text[i].isDigit();
+        Place place{i, whole.width(), 0, {}};
+        for (std::size_t d = 0; d < (digit ? 10u : 1u); ++d) {
+            QImage scratch = m_keptImage.copy();
+            QGlyphRun one = m_line.run;
+            one.setGlyphIndexes({digit ? m_line.digits[d] : glyphs[i]});
+            one.setPositions({positions[i]});
+            QPainter painter(&scratch);
+            painter.setPen(m_style.text);
+            painter.drawGlyphRun(QPointF(0, m_nextTop), one);
+            painter.end();
+            for (int y = 0; y < scratch.height(); ++y) {
+                const auto* now = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+                const auto* before = reinterpret_cast<const QRgb*>(m_keptImage.constScanLine(y));
+                for (int x = 0; x < scratch.width(); ++x)
+                    if (now[x] != before[x]) {
+                        // A glyph reaching above or below the line's rows is
+                        // not one whose place can be copied.
+                        if (!rows.contains(QPoint(x, y))) return;
+                        place.left = std::min(place.left, x);
+                        place.right = std::max(place.right, x + 1);
+                    }
+            }
+            if (digit) place.drawn[d] = std::move(scratch);
+        }
+        if (place.right > place.left || digit) places.push_back(std::move(place));
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.left < b.left; });
+    for (std::size_t k = 0; k + 1 < places.size(); ++k)
+        if (places[k].right > places[k + 1].left) return;
+    std::vector<Cell> cells;
+    for (const Place& place : places) {
+        if (!m_line.text[place.index].isDigit()) continue;
+        if (place.right <= place.left) return;
+        Cell cell{place.index, place.left, place.right - place.left, {}};
+        const QRect area(cell.left, rows.top(), cell.width, rows.height());
+        for (std::size_t d = 0; d < 10; ++d) cell.digits[d] = place.drawn[d].copy(area);
+        // The line as drawn whole must show this place's pixels, or no
+        // place is copied.
+        if (cell.digits[static_cast<std::size_t>(m_line.text[cell.index].digitValue())] != whole.copy(area)) return;
+        cells.push_back(std::move(cell));
+    }
+    m_line.cells = std::move(cells);
+}
+
+QRect LabelImage::drawCells(const QString& last) {
+    QRect changed;
+    const int bytes = static_cast<int>(sizeof(QRgb));
+    for (const Cell& cell : m_line.cells) {
+        if (last[cell.index] == m_line.shown[cell.index]) continue;
+        const QImage& place = cell.digits[static_cast<std::size_t>(last[cell.index].digitValue())];
+        for (int y = 0; y < place.height(); ++y)
+            std::memcpy(m_image.scanLine(m_line.rows.top() + y) + cell.left * bytes, place.constScanLine(y),
+                        static_cast<std::size_t>(cell.width * bytes));
+        changed |= QRect(cell.left, m_line.rows.top(), cell.width, place.height());
+    }
+    m_line.shown = last;
+    return changed;
 }
 
 bool LabelImage::canDrawGlyphs(const QString& last) const {
@@ -155,7 +233,10 @@ QRect LabelImage::redraw() {
         const bool sameKept = kept == m_kept && m_image.size() == m_keptImage.size();
         if (!sameKept) learnLines(kept, m_text);
         const QString last = m_text.mid(lastBreak + 1);
+        if (sameKept && canDrawGlyphs(last) && !m_line.cells.empty() && !m_line.shown.isEmpty())
+            return drawCells(last);
         if (sameKept && canDrawGlyphs(last)) {
+            m_line.shown = last;
             // The same image, only the last line's rows drawn again: no new
             // image, no new paint engine, no comparison.
             for (int y = m_line.rows.top(); y <= m_line.rows.bottom(); ++y)
@@ -177,6 +258,10 @@ QRect LabelImage::redraw() {
             }
         }
     }
+    // Only a line the places were cut for can later be changed place by place.
+    m_line.shown = lastBreak > 0 && m_text.left(lastBreak) == m_kept && canDrawGlyphs(m_text.mid(lastBreak + 1))
+                       ? m_text.mid(lastBreak + 1)
+                       : QString();
     if (next.isNull()) {
         next = blank();
         if (!m_size.isEmpty()) drawFull(next, m_text);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace rt::detail {
 
@@ -34,8 +35,10 @@ private:
     void drawFull(QImage& target, const QString& text) const;
     void learnLines(const QString& kept, const QString& full);
     void learnGlyphs(const QString& last, const QImage& whole);
+    void learnCells(const QImage& whole);
     bool canDrawGlyphs(const QString& last) const;
     void drawGlyphs(QImage& target, const QString& last) const;
+    QRect drawCells(const QString& last);
     QRect redraw();
 
     Style m_style;
@@ -49,12 +52,22 @@ private:
     QString m_kept;
     QImage m_keptImage;
     qreal m_nextTop = -1;
+    // Where no other glyph's pixels reach, a digit's place in that line,
+    // drawn once for each of the ten digits: a tick then copies the places
+    // whose digit changed, a few hundred bytes, and draws nothing.
+    struct Cell {
+        qsizetype index = 0;  // in the line
+        int left = 0, width = 0;
+        std::array<QImage, 10> digits;
+    };
     // That line's glyphs, for lines that differ from it only in digits.
     struct {
         QString text;
         QGlyphRun run;
         std::array<quint32, 10> digits{};
         QRect rows;  // device pixels
+        std::vector<Cell> cells;
+        QString shown;  // the line the image shows, when its digits' places can be copied
     } m_line;
 };
 

@@ -299,12 +299,12 @@ void LabelWidget::setText(std::string text) {
     if (text == m_text && !m_display.isNull()) return;
     m_text = std::move(text);
     m_display = fromCrLf(m_text);
-    repaintRows(m_image.setText(m_display));
+    repaintChanged(m_image.setText(m_display));
 }
 
-void LabelWidget::repaintRows(QRect changed) {
-    // Only the rows whose pixels changed are repainted: a countdown tick
-    // redraws its last line, not the two above it.
+void LabelWidget::repaintChanged(QRect changed) {
+    // Only the pixels that changed are repainted: a countdown tick repaints
+    // the places of the digits that changed, not the lines above them.
     if (changed.isEmpty()) return;
     if (m_server) {
         if (m_server->update(m_image.image(), changed)) return;
@@ -318,6 +318,12 @@ void LabelWidget::repaintRows(QRect changed) {
 
 bool LabelWidget::useServerImage() {
     setAttribute(Qt::WA_NativeWindow);
+    // A hidden label is moved and resized without a resize event (Qt sends
+    // it when the label is shown): the image takes the label's size now, so
+    // that the server holds it at the size it is shown at and showing it
+    // sends nothing.
+    m_image.setSize(size(), devicePixelRatioF());
+    m_image.setText(m_display);
     m_server = platform::makeServerImage(this, m_image.image().size());
     if (!m_server || !m_server->update(m_image.image(), m_image.image().rect())) {
         m_server.reset();
@@ -342,7 +348,7 @@ void LabelWidget::resizeEvent(QResizeEvent* e) {
         if (!m_server)
             if (auto* host = qobject_cast<WindowHost*>(parentWidget())) host->leaveServerPicture();
     }
-    repaintRows(all);
+    repaintChanged(all);
     QWidget::resizeEvent(e);
 }
 

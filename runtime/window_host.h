@@ -75,7 +75,7 @@ protected:
 
 private:
     int textFlags() const;
-    void repaintRows(QRect changed);
+    void repaintChanged(QRect changed);
 
     const UnitSettings& m_settings;
     std::string m_text;

@@ -45,6 +45,14 @@ private slots:
         const QStringList countdown{kFixed, prefix + "0:05:00", prefix + "0:04:59", prefix + "0:04:58",
                                     prefix + "0:00:00"};
         QTest::addRow("a countdown") << centred << QSize(344, 80) << 1.0 << countdown;
+        // Every digit in every place, each carry, and back to a text whose
+        // last line is no countdown.
+        QStringList minutes{kFixed};
+        for (int left = 10 * 60 + 2; left >= 8 * 60 + 58; --left)
+            minutes << prefix + QStringLiteral("0:%1:%2").arg(left / 60, 2, 10, QLatin1Char('0')).arg(left % 60, 2, 10, QLatin1Char('0'));
+        minutes << prefix + QStringLiteral("完") << prefix + QStringLiteral("0:00:01") << prefix + QStringLiteral("0:00:00");
+        QTest::addRow("two minutes down") << centred << QSize(344, 80) << 1.0 << minutes;
+        QTest::addRow("two minutes down at 1.5 times the pixels") << centred << QSize(344, 80) << 1.5 << minutes;
         QTest::addRow("a countdown at twice the pixels") << centred << QSize(344, 80) << 2.0 << countdown;
         QTest::addRow("left aligned") << int(Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap) << QSize(344, 80) << 1.0
                                       << countdown;
@@ -70,11 +78,11 @@ private slots:
             const QRect changed = label.setText(text);
             const QImage expected = drawnAtOnce(style, size, ratio, text);
             QCOMPARE(label.image(), expected);
-            // What is on the screen plus the rows repainted is the new text.
+            // What is on the screen plus the pixels repainted is the new text.
             if (shown.isNull()) shown = expected;
             for (int y = changed.top(); y <= changed.bottom(); ++y)
-                std::memcpy(shown.scanLine(y), expected.constScanLine(y),
-                            static_cast<std::size_t>(shown.bytesPerLine()));
+                std::memcpy(shown.scanLine(y) + changed.left() * 4, expected.constScanLine(y) + changed.left() * 4,
+                            static_cast<std::size_t>(changed.width()) * 4);
             QCOMPARE(shown, expected);
         }
     }
@@ -89,6 +97,9 @@ private slots:
         const QRect changed = label.setText(kFixed + "\n0:04:59");
         QVERIFY(!changed.isEmpty());
         QVERIFY2(changed.top() >= 40, qPrintable(QString("rows from %1 repainted").arg(changed.top())));
+        // Only the place of the digit that changed: a few hundred bytes to
+        // send, not the label's width.
+        QVERIFY2(changed.width() < 344 / 8, qPrintable(QString("%1 px wide repainted").arg(changed.width())));
     }
 };
 

@@ -29,8 +29,8 @@ public:
 class ServerImage {
 public:
     virtual ~ServerImage() = default;
-    // Sends the rows of the image that changed and has the server repaint
-    // them; the image has the size given when this was made.
+    // Sends the part of the image that changed and has the server repaint
+    // it there; the image has the size given when this was made.
     virtual bool update(const QImage& image, QRect changed) = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "../server_picture.h"
 #include "xcb_requests.h"
@@ -110,6 +111,30 @@ void putRows(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, static_cast<uint16_t>(image.width()),
                       static_cast<uint16_t>(rows), 0, static_cast<int16_t>(row), 0, depth,
                       static_cast<uint32_t>(rows * stride), image.constScanLine(row));
+    }
+}
+
+// Sends one rectangle of the image to the same place in the drawable. A
+// narrow one (a digit's place) goes packed, in one small request.
+void putRect(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image,
+             QRect rect) {
+    if (rect.left() == 0 && rect.width() == image.width()) {
+        putRows(c, target, gc, depth, image, rect.top(), rect.height());
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * 4;
+    const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
+    const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / rowBytes));
+    std::vector<uint8_t> packed;
+    for (int row = rect.top(); row <= rect.bottom(); row += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, rect.bottom() + 1 - row);
+        packed.resize(rowBytes * static_cast<std::size_t>(rows));
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(packed.data() + rowBytes * static_cast<std::size_t>(y),
+                        image.constScanLine(row + y) + static_cast<std::size_t>(rect.left()) * 4, rowBytes);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, static_cast<uint16_t>(rect.width()),
+                      static_cast<uint16_t>(rows), static_cast<int16_t>(rect.left()), static_cast<int16_t>(row), 0,
+                      depth, static_cast<uint32_t>(packed.size()), packed.data());
     }
 }
 
@@ -215,13 +240,14 @@ public:
         if (image.size() != m_size || !sendable(image)) return false;
         changed &= QRect(QPoint(0, 0), m_size);
         if (changed.isEmpty()) return true;
-        putRows(m_c, m_pixmap, m_gc, m_layout.depth, image, changed.top(), changed.height());
+        putRect(m_c, m_pixmap, m_gc, m_layout.depth, image, changed);
         if (!m_attached) {
             setBackground(m_c, m_layout.window, m_pixmap);
             m_attached = true;
         } else {
-            xcb_clear_area(m_c, 0, m_layout.window, static_cast<int16_t>(0), static_cast<int16_t>(changed.top()),
-                           static_cast<uint16_t>(m_size.width()), static_cast<uint16_t>(changed.height()));
+            xcb_clear_area(m_c, 0, m_layout.window, static_cast<int16_t>(changed.left()),
+                           static_cast<int16_t>(changed.top()), static_cast<uint16_t>(changed.width()),
+                           static_cast<uint16_t>(changed.height()));
         }
         xcb_flush(m_c);
         return true;

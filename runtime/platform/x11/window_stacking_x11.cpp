@@ -228,22 +228,20 @@ bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     const auto id = static_cast<xcb_window_t>(window);
+    const bool mapped = coversPrimaryScreen ? addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"})
+                                            : addStates(c, id, {"_NET_WM_STATE_ABOVE"});
     // xfwm4 stacks every window that asks to be always on top above any
     // full-screen one: a full-screen window it does not manage stays on top.
-    const bool unmanaged = coversPrimaryScreen && !isMapped(c, id) && windowManagerName(c) == "Xfwm4";
+    const bool unmanaged = coversPrimaryScreen && !mapped && windowManagerName(c) == "Xfwm4";
     if (unmanaged) bypassWindowManager(c, id);
-    if (coversPrimaryScreen)
-        addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"});
-    else
-        addStates(c, id, {"_NET_WM_STATE_ABOVE"});
     // Not yet mapped: the runtime activates a dialog when it shows it.
-    if (isMapped(c, id)) {
+    if (mapped) {
         constexpr uint32_t sourceApplication = 1;
         sendToWindowManager(c, id, atom(c, "_NET_ACTIVE_WINDOW"), {sourceApplication, XCB_CURRENT_TIME, 0, 0, 0});
     }
     xcb_flush(c);
     stayInFront().watch(c, {id, coversPrimaryScreen, unmanaged});
-    if (isMapped(c, id)) stayInFront().whenMapped(id);
+    if (mapped) stayInFront().whenMapped(id);
     return true;
 }
 

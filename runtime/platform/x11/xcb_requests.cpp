@@ -85,23 +85,27 @@ void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t ty
 
 // Before the window is mapped the states go into its _NET_WM_STATE property
 // (Qt keeps atoms it did not set there when it maps the window); once mapped
-// they are a request to the window manager, two at most per message.
-void addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames) {
+// they are a request to the window manager, two at most per message. The
+// map state and the property are asked for together: one round trip.
+bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames) {
     const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
     std::vector<xcb_atom_t> states;
     for (const char* name : stateNames) states.push_back(atom(c, name));
-    if (isMapped(c, window)) {
+    const auto attributesCookie = xcb_get_window_attributes(c, window);
+    const auto propertyCookie = xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64);
+    auto attributes = reply(xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
+    auto property = reply(xcb_get_property_reply(c, propertyCookie, nullptr));
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
         constexpr uint32_t add = 1, sourceApplication = 1;
         for (std::size_t i = 0; i < states.size(); i += 2)
             sendToWindowManager(c, window, netWmState,
                                 {add, states[i], i + 1 < states.size() ? states[i + 1] : 0, sourceApplication, 0});
-        return;
+        return true;
     }
     std::vector<xcb_atom_t> atoms;
-    auto cookie = xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64);
-    if (auto r = reply(xcb_get_property_reply(c, cookie, nullptr)); r && r->format == 32 && r->type == XCB_ATOM_ATOM) {
-        auto* data = static_cast<xcb_atom_t*>(xcb_get_property_value(r.get()));
-        atoms.assign(data, data + xcb_get_property_value_length(r.get()) / 4);
+    if (property && property->format == 32 && property->type == XCB_ATOM_ATOM) {
+        auto* data = static_cast<xcb_atom_t*>(xcb_get_property_value(property.get()));
+        atoms.assign(data, data + xcb_get_property_value_length(property.get()) / 4);
     }
     const std::size_t before = atoms.size();
     for (xcb_atom_t state : states)
@@ -109,6 +113,7 @@ void addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<c
     if (atoms.size() != before)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(atoms.size()), atoms.data());
+    return false;
 }
 
 std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c) {
@@ -136,16 +141,33 @@ xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
 }  // namespace
 
 std::string windowManagerName(xcb_connection_t* c) {
+    // The name is read again only when another check window is announced
+    // (a new window manager); a break asks for it on its hour.
+    static xcb_connection_t* cachedFor = nullptr;
+    static xcb_window_t cachedCheck = XCB_WINDOW_NONE;
+    static std::string cachedName;
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     const xcb_window_t wm = windowProperty(c, rootOf(c), check);
+    if (wm == XCB_WINDOW_NONE) return {};
+    if (cachedFor == c && cachedCheck == wm) return cachedName;
     // A check window left behind by a window manager that ended does not
     // point to itself.
-    if (wm == XCB_WINDOW_NONE || windowProperty(c, wm, check) != wm) return {};
-    auto cookie = xcb_get_property(c, 0, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64);
-    auto r = reply(xcb_get_property_reply(c, cookie, nullptr));
-    if (!r || r->format != 8) return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(r.get())),
-                       static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
+    const auto selfCookie = xcb_get_property(c, 0, wm, check, XCB_ATOM_WINDOW, 0, 1);
+    const auto nameCookie = xcb_get_property(c, 0, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64);
+    auto self = reply(xcb_get_property_reply(c, selfCookie, nullptr));
+    auto name = reply(xcb_get_property_reply(c, nameCookie, nullptr));
+    const bool pointsToItself = self && self->format == 32 && self->type == XCB_ATOM_WINDOW &&
+                                xcb_get_property_value_length(self.get()) >= 4 &&
+                                *static_cast<xcb_window_t*>(xcb_get_property_value(self.get())) == wm;
+    if (!pointsToItself) return {};
+    std::string result;
+    if (name && name->format == 8)
+        result.assign(static_cast<const char*>(xcb_get_property_value(name.get())),
+                      static_cast<std::size_t>(xcb_get_property_value_length(name.get())));
+    cachedFor = c;
+    cachedCheck = wm;
+    cachedName = result;
+    return result;
 }
 
 void bypassWindowManager(xcb_connection_t* c, xcb_window_t window) {

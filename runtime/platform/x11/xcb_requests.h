@@ -25,8 +25,9 @@ void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t ty
                          std::initializer_list<uint32_t> data);
 
 // Adds states to _NET_WM_STATE: into the property before the window is
-// mapped, as a request to the window manager once it is.
-void addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames);
+// mapped, as a request to the window manager once it is. True if the
+// window was mapped.
+bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames);
 
 // The index of the primary monitor in the server's monitor list (the one
 // Xinerama and _NET_WM_FULLSCREEN_MONITORS count in), when there are
