@@ -13,7 +13,13 @@ from Xlib.ext import damage, res
 class Watcher:
     """Watches the X display: every window's creation and mapping, and all
     drawing on the screen (Damage on the root window). Event times are the
-    moment the event was read from the socket (time.time(), realtime)."""
+    moment the event was read from the socket (time.time(), realtime).
+
+    The tree of windows (parent, mapped, size) is kept from the events
+    themselves, so that seeing a window become viewable costs the server
+    no request: a watcher that asked on every event would slow down the
+    very X server it times, and would time the events read during its own
+    requests late."""
 
     def __init__(self, with_damage=False):
         self.d = xdisplay.Display()
@@ -23,8 +29,12 @@ class Watcher:
         # Events read but not yet handed out (those after the one a wait
         # returned at).
         self.backlog = []
+        # A window's creator never changes: asked of the server once.
+        self.owners = {}
+        # id -> [window, parent id, mapped, width, height]
+        self.tree = {}
         self.d.res_query_version()
-        self._select_tree(self.root)
+        self._select_tree(self.root, None)
         if with_damage:
             self.d.damage_query_version()
             self.root.damage_create(damage.DamageReportRawRectangles)
@@ -33,13 +43,41 @@ class Watcher:
     def _select(self, window):
         window.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
 
-    def _select_tree(self, window):
+    def _select_tree(self, window, parent):
+        """Selects the events of the window and its descendants, and notes
+        what they are now (windows that existed before their events were
+        selected)."""
         self._select(window)
         try:
+            attrs = window.get_attributes()
+            geo = window.get_geometry()
+            known = self.tree.get(window.id)
+            self.tree[window.id] = [window, known[1] if known else parent, attrs.map_state != X.IsUnmapped,
+                                    geo.width, geo.height]
             for child in window.query_tree().children:
-                self._select_tree(child)
+                if child.id not in self.tree:
+                    self._select_tree(child, window.id)
         except Exception:
             pass
+
+    def _track(self, ev):
+        if ev.type == X.CreateNotify:
+            self.tree[ev.window.id] = [ev.window, ev.parent.id, False, ev.width, ev.height]
+            return True
+        entry = self.tree.get(getattr(ev, "window", None) and ev.window.id)
+        if entry is None:
+            return False
+        if ev.type == X.MapNotify:
+            entry[2] = True
+        elif ev.type == X.UnmapNotify:
+            entry[2] = False
+        elif ev.type == X.ReparentNotify:
+            entry[1] = ev.parent.id
+        elif ev.type == X.ConfigureNotify:
+            entry[3], entry[4] = ev.width, ev.height
+        elif ev.type == X.DestroyNotify:
+            del self.tree[ev.window.id]
+        return False
 
     def pump(self, timeout):
         """Reads the events that come within timeout seconds; returns them as
@@ -50,11 +88,20 @@ class Watcher:
         got, self.backlog = self.backlog, []
         if not got and not self.d.pending_events():
             select.select([self.d.fileno()], [], [], timeout)
+        read = []
         while self.d.pending_events():
-            ev = self.d.next_event()
-            if ev.type == X.CreateNotify:
+            read.append((time.time(), self.d.next_event()))
+        # Only now the requests, and none that waits for a reply: the events
+        # above are timed already. A new window's events are selected (its
+        # own map and reparenting, its children's creation); a new top level's
+        # creator is asked once, long before a prepared window is shown.
+        for _, ev in read:
+            if self._track(ev):
                 self._select(ev.window)
-            got.append((time.time(), ev))
+        for _, ev in read:
+            if ev.type == X.CreateNotify and ev.parent.id == self.root.id:
+                self.window_pid(ev.window)
+        got.extend(read)
         self.d.flush()
         return got
 
@@ -72,6 +119,11 @@ class Watcher:
     def window_pid(self, window):
         """The pid of the X client that created the window (X-Resource), or
         else its _NET_WM_PID."""
+        if window.id not in self.owners:
+            self.owners[window.id] = self._ask_pid(window)
+        return self.owners[window.id]
+
+    def _ask_pid(self, window):
         try:
             reply = self.d.res_query_client_ids([{"client": window.id, "mask": res.LocalClientPIDMask}])
             for entry in reply.ids:
@@ -85,55 +137,48 @@ class Watcher:
         except Exception:
             return None
 
-    def owned_viewable(self, window, pids, depth=2):
-        """The window or a descendant that belongs to one of pids, is
-        viewable and larger than 8 x 8, or None."""
-        try:
-            if self.window_pid(window) in pids:
-                attrs = window.get_attributes()
-                geo = window.get_geometry()
-                if attrs.map_state == X.IsViewable and geo.width >= 8 and geo.height >= 8:
+    def _viewable(self, wid):
+        while wid is not None and wid != self.root.id:
+            entry = self.tree.get(wid)
+            if entry is None or not entry[2]:
+                return False
+            wid = entry[1]
+        return wid == self.root.id
+
+    def owned_viewable(self, pids, min_size=None):
+        """A viewable window of one of pids, at least 8 x 8 (and min_size),
+        from the tree the events keep, or None."""
+        need = min_size or (8, 8)
+        for wid, (window, _, mapped, width, height) in list(self.tree.items()):
+            if mapped and width >= max(8, need[0]) and height >= max(8, need[1]) and self._viewable(wid):
+                # Top levels' creators are known from their creation; a
+                # child's (a tray icon reparented into the tray) is asked now.
+                if self.window_pid(window) in pids:
                     return window
-            if depth > 0:
-                for child in window.query_tree().children:
-                    found = self.owned_viewable(child, pids, depth - 1)
-                    if found is not None:
-                        return found
-        except Exception:
-            pass
         return None
 
     def wait_owned_window(self, pids_fn, timeout, min_size=None):
         """Waits for a window of the program to become viewable; returns
-        (time, window). Checks on each MapNotify, and every 5 ms the windows
-        of the program it has seen created (in case a map went by unseen)."""
+        (time, window): the time of the event that made it viewable."""
         deadline = time.time() + timeout
-        created = []
+        pids, pids_read = set(pids_fn()), time.time()
+        # The owners of windows already there, asked before anything is timed.
+        found = self.owned_viewable(pids, min_size)
+        if found is not None:
+            return time.time(), found
         while time.time() < deadline:
-            if not pids_fn():
+            if time.time() - pids_read > 0.1:
+                pids, pids_read = set(pids_fn()), time.time()
+            if not pids:
                 return None, None
-            batch = self.pump(0.005)
+            batch = self.pump(0.05)
             for i, (t, ev) in enumerate(batch):
-                if ev.type == X.CreateNotify:
-                    created.append(ev.window)
-                if ev.type == X.MapNotify:
-                    found = self.owned_viewable(ev.window, set(pids_fn()))
-                    if found is not None and self._big_enough(found, min_size):
+                if ev.type in (X.MapNotify, X.ReparentNotify, X.ConfigureNotify):
+                    found = self.owned_viewable(pids, min_size)
+                    if found is not None:
                         self.backlog = batch[i + 1:]
                         return t, found
-            pids = set(pids_fn())
-            for window in created:
-                found = self.owned_viewable(window, pids, depth=0)
-                if found is not None and self._big_enough(found, min_size):
-                    return time.time(), found
         return None, None
-
-    @staticmethod
-    def _big_enough(window, min_size):
-        if not min_size:
-            return True
-        geo = window.get_geometry()
-        return geo.width >= min_size[0] and geo.height >= min_size[1]
 
 
 def xwininfo_geometry(wid):

@@ -129,57 +129,72 @@ void LabelImage::learnCells(const QImage& whole) {
     const QList<quint32> glyphs = m_line.run.glyphIndexes();
     const QList<QPointF> positions = m_line.run.positions();
     const QRect rows = m_line.rows;
-    // Each glyph the line can have in each place (any digit in a digit's
-    // place) drawn alone over the fixed lines: the columns it changes, and
-    // for a digit the pixels of its place.
-    struct Place {
-        qsizetype index;
-        int left, right;  // columns touched, right exclusive
-        std::array<QImage, 10> drawn;
+    const auto rowBytes = static_cast<std::size_t>(m_keptImage.bytesPerLine());
+    auto draw = [&](QImage& target, const QGlyphRun& run) {
+        QPainter painter(&target);
+        painter.setPen(m_style.text);
+        painter.drawGlyphRun(QPointF(0, m_nextTop), run);
     };
-    std::vector<Place> places;
+    // Each glyph the line can have in each place (any digit in a digit's
+    // place) drawn alone over the fixed lines: the columns it changes. The
+    // scratch image is put back after each one.
+    struct Span {
+        qsizetype index;
+        int left, right;  // right exclusive
+    };
+    std::vector<Span> spans;
+    QImage scratch = m_keptImage.copy();
     for (qsizetype i = 0; i < m_line.text.size(); ++i) {
         const bool digit = m_line.text[i].isDigit();
-        Place place{i, whole.width(), 0, {}};
+        Span span{i, whole.width(), 0};
         for (std::size_t d = 0; d < (digit ? 10u : 1u); ++d) {
-            QImage scratch = m_keptImage.copy();
             QGlyphRun one = m_line.run;
             one.setGlyphIndexes({digit ? m_line.digits[d] : glyphs[i]});
             one.setPositions({positions[i]});
-            QPainter painter(&scratch);
-            painter.setPen(m_style.text);
-            painter.drawGlyphRun(QPointF(0, m_nextTop), one);
-            painter.end();
+            draw(scratch, one);
+            bool outside = false;
             for (int y = 0; y < scratch.height(); ++y) {
+                if (std::memcmp(scratch.constScanLine(y), m_keptImage.constScanLine(y), rowBytes) == 0) continue;
+                // A glyph reaching above or below the line's rows is not one
+                // whose place can be copied.
+                outside = outside || y < rows.top() || y > rows.bottom();
                 const auto* now = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
                 const auto* before = reinterpret_cast<const QRgb*>(m_keptImage.constScanLine(y));
                 for (int x = 0; x < scratch.width(); ++x)
                     if (now[x] != before[x]) {
-                        // A glyph reaching above or below the line's rows is
-                        // not one whose place can be copied.
-                        if (!rows.contains(QPoint(x, y))) return;
-                        place.left = std::min(place.left, x);
-                        place.right = std::max(place.right, x + 1);
+                        span.left = std::min(span.left, x);
+                        span.right = std::max(span.right, x + 1);
                     }
+                std::memcpy(scratch.scanLine(y), m_keptImage.constScanLine(y), rowBytes);
             }
-            if (digit) place.drawn[d] = std::move(scratch);
+            if (outside) return;
         }
-        if (place.right > place.left || digit) places.push_back(std::move(place));
+        if (span.right > span.left)
+            spans.push_back(span);
+        else if (digit)
+            return;
     }
-    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.left < b.left; });
-    for (std::size_t k = 0; k + 1 < places.size(); ++k)
-        if (places[k].right > places[k + 1].left) return;
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+    for (std::size_t k = 0; k + 1 < spans.size(); ++k)
+        if (spans[k].right > spans[k + 1].left) return;
     std::vector<Cell> cells;
-    for (const Place& place : places) {
-        if (!m_line.text[place.index].isDigit()) continue;
-        if (place.right <= place.left) return;
-        Cell cell{place.index, place.left, place.right - place.left, {}};
-        const QRect area(cell.left, rows.top(), cell.width, rows.height());
-        for (std::size_t d = 0; d < 10; ++d) cell.digits[d] = place.drawn[d].copy(area);
-        // The line as drawn whole must show this place's pixels, or no
-        // place is copied.
-        if (cell.digits[static_cast<std::size_t>(m_line.text[cell.index].digitValue())] != whole.copy(area)) return;
-        cells.push_back(std::move(cell));
+    for (const Span& span : spans)
+        if (m_line.text[span.index].isDigit()) cells.push_back({span.index, span.left, span.right - span.left, {}});
+    // Each digit drawn in every place at once: the places do not touch.
+    for (std::size_t d = 0; d < 10; ++d) {
+        QImage drawn = m_keptImage.copy();
+        QList<quint32> indexes = glyphs;
+        for (const Cell& cell : cells) indexes[cell.index] = m_line.digits[d];
+        QGlyphRun run = m_line.run;
+        run.setGlyphIndexes(indexes);
+        draw(drawn, run);
+        for (Cell& cell : cells) cell.digits[d] = drawn.copy(QRect(cell.left, rows.top(), cell.width, rows.height()));
+    }
+    // The line as drawn whole must show its places' pixels, or no place is
+    // copied.
+    for (const Cell& cell : cells) {
+        const QImage& place = cell.digits[static_cast<std::size_t>(m_line.text[cell.index].digitValue())];
+        if (place != whole.copy(QRect(cell.left, rows.top(), cell.width, rows.height()))) return;
     }
     m_line.cells = std::move(cells);
 }
@@ -233,8 +248,7 @@ QRect LabelImage::redraw() {
         const bool sameKept = kept == m_kept && m_image.size() == m_keptImage.size();
         if (!sameKept) learnLines(kept, m_text);
         const QString last = m_text.mid(lastBreak + 1);
-        if (sameKept && canDrawGlyphs(last) && !m_line.cells.empty() && !m_line.shown.isEmpty())
-            return drawCells(last);
+        if (sameKept && canDrawGlyphs(last) && !m_line.cells.empty() && !m_line.shown.isEmpty()) return drawCells(last);
         if (sameKept && canDrawGlyphs(last)) {
             m_line.shown = last;
             // The same image, only the last line's rows drawn again: no new

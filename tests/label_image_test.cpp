@@ -49,8 +49,11 @@ private slots:
         // last line is no countdown.
         QStringList minutes{kFixed};
         for (int left = 10 * 60 + 2; left >= 8 * 60 + 58; --left)
-            minutes << prefix + QStringLiteral("0:%1:%2").arg(left / 60, 2, 10, QLatin1Char('0')).arg(left % 60, 2, 10, QLatin1Char('0'));
-        minutes << prefix + QStringLiteral("完") << prefix + QStringLiteral("0:00:01") << prefix + QStringLiteral("0:00:00");
+            minutes << prefix + QStringLiteral("0:%1:%2")
+                                    .arg(left / 60, 2, 10, QLatin1Char('0'))
+                                    .arg(left % 60, 2, 10, QLatin1Char('0'));
+        minutes << prefix + QStringLiteral("完") << prefix + QStringLiteral("0:00:01")
+                << prefix + QStringLiteral("0:00:00");
         QTest::addRow("two minutes down") << centred << QSize(344, 80) << 1.0 << minutes;
         QTest::addRow("two minutes down at 1.5 times the pixels") << centred << QSize(344, 80) << 1.5 << minutes;
         QTest::addRow("a countdown at twice the pixels") << centred << QSize(344, 80) << 2.0 << countdown;
