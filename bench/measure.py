@@ -294,6 +294,27 @@ def cmd_tickcpu(args):
     write(args.out, out)
 
 
+def cmd_timerfloor(args):
+    """The run time of a Qt program that only shows a window and wakes
+    once a second, per wake: measured as the countdown's CPU per tick."""
+    watcher = Watcher()
+    prog = Program("timer-floor", args.home)
+    prog.start()
+    if watcher.wait_owned_window(prog.pids, 60)[0] is None:
+        prog.stop()
+        raise SystemExit("timer floor: no window")
+    time.sleep(3)
+    pid = prog.proc.pid
+    a = cpu_counters([pid])
+    time.sleep(args.ticks)
+    b = cpu_counters([pid])
+    prog.stop()
+    per_tick = run_delta(a, b) / args.ticks * 1000
+    log(f"timer floor: {per_tick:.3f} ms CPU per tick")
+    write(args.out, {"ticks": args.ticks, "cpu_ms_per_tick": per_tick,
+                     "ctxsw_per_tick": (b["ctxsw"] - a["ctxsw"]) / args.ticks})
+
+
 def request_break(name, prog):
     """Asks a running peer for a break now, as its own tools do."""
     if name == "workrave":
@@ -393,6 +414,9 @@ def main():
     p.add_argument("--size", default="1920x1080")
     p.add_argument("--ticks", type=int, default=30)
     p.add_argument("--window", type=int, default=30)
+    p = sub.add_parser("timerfloor")
+    p.add_argument("out")
+    p.add_argument("--ticks", type=int, default=30)
     p = sub.add_parser("peerbreak")
     p.add_argument("name")
     p.add_argument("out")
@@ -402,7 +426,7 @@ def main():
         p.add_argument("--home", default=os.environ.get("BENCH_HOME") or tempfile.mkdtemp(prefix="bench-home-"))
     args = ap.parse_args()
     commands = {"startup": cmd_startup, "idle": cmd_idle, "tick": cmd_tick, "tickcpu": cmd_tickcpu,
-                "peerbreak": cmd_peerbreak}
+                "timerfloor": cmd_timerfloor, "peerbreak": cmd_peerbreak}
     commands[args.cmd](args)
 
 

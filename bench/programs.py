@@ -39,6 +39,8 @@ def program_command(name):
         return [os.environ["PAUZIO"]]
     if name == "pauzio_e2e":
         return [os.environ["PAUZIO_E2E"]]
+    if name == "timer-floor":
+        return [os.environ["PAUZIO_TIMER_FLOOR"]]
     if name == "workrave":
         return ["workrave"]
     if name == "safe-eyes":

@@ -25,6 +25,7 @@ peers = [n for n, _ in PROGRAMS[1:] if startup[n] and idle[n]]
 tick = {s: load(f"tick-{s}") for s in ("1920x1080", "3840x2160")}
 tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320")}
 peerbreak = {n: load(f"peerbreak-{n}") for n, _ in PROGRAMS[1:]}
+timerfloor = load("timerfloor")
 
 
 def mb(kb):
@@ -137,6 +138,10 @@ for size in ("1920x1080", "3840x2160"):
     if c:
         pauzio_row(f"CPU per countdown tick, {size}, ms (over {c['ticks']} ticks, idle subtracted)",
                    c["cpu_ms_per_tick"], 3, "≤ 0.3", c["cpu_ms_per_tick"] <= 0.3)
+if timerfloor:
+    pauzio_row(f"For comparison: a Qt program with one window and a 1-s timer that does nothing, ms per tick "
+               f"(over {timerfloor['ticks']} ticks)", timerfloor["cpu_ms_per_tick"], 3, "", None)
+    rows[-1][-1] = ""
 for size, c in tickcpu.items():
     if c and c.get("peak_ratio"):
         pauzio_row(f"Peak memory of a break / memory before it, {size} (VmHWM {fmt(mb(c['vm_hwm_kb']))} MB, "

@@ -50,8 +50,8 @@ done
     { echo "missing python3-xlib or python3-pil" >&2; exit 2; }
 
 if [[ ! -d "$build" ]]; then cmake -S "$root" -B "$build" -G Ninja >&2 || exit 1; fi
-cmake --build "$build" --target pauzio pauzio_e2e >&2 || exit 1
-export PAUZIO=$build/app/pauzio PAUZIO_E2E=$build/tests/e2e/pauzio_e2e
+cmake --build "$build" --target pauzio pauzio_e2e bench_timer_floor >&2 || exit 1
+export PAUZIO=$build/app/pauzio PAUZIO_E2E=$build/tests/e2e/pauzio_e2e PAUZIO_TIMER_FLOOR=$build/bench/bench_timer_floor
 [[ -x "$PAUZIO" && -x "$PAUZIO_E2E" ]] || { echo "no $PAUZIO or $PAUZIO_E2E" >&2; exit 1; }
 
 if ((peers)); then
@@ -110,6 +110,10 @@ for size in 1920x1080 3840x2160; do
     step "pauzio: CPU per countdown tick at $size"
     session "$size" tickcpu "$work/json/tickcpu-$size.json" --size "$size" || exit 1
 done
+# What a one-second tick costs any Qt program here: a window and a timer
+# that does nothing, measured as the countdown is.
+step "a Qt program's one-second tick, for comparison"
+session 1920x1080 timerfloor "$work/json/timerfloor.json" || exit 1
 # An 8K break, for its peak memory: a few ticks are enough.
 step "pauzio: peak memory of a break at 7680x4320"
 session 7680x4320 tickcpu "$work/json/tickcpu-7680x4320.json" --size 7680x4320 --ticks 5 --window 10 || exit 1

@@ -62,6 +62,8 @@ class Watcher:
 
     def _track(self, ev):
         if ev.type == X.CreateNotify:
+            # The server hands the ids of a client that left to the next one.
+            self.owners.pop(ev.window.id, None)
             self.tree[ev.window.id] = [ev.window, ev.parent.id, False, ev.width, ev.height]
             return True
         entry = self.tree.get(getattr(ev, "window", None) and ev.window.id)
@@ -77,6 +79,7 @@ class Watcher:
             entry[3], entry[4] = ev.width, ev.height
         elif ev.type == X.DestroyNotify:
             del self.tree[ev.window.id]
+            self.owners.pop(ev.window.id, None)
         return False
 
     def pump(self, timeout):
@@ -145,41 +148,47 @@ class Watcher:
             wid = entry[1]
         return wid == self.root.id
 
-    def owned_viewable(self, pids, min_size=None):
-        """A viewable window of one of pids, at least 8 x 8 (and min_size),
-        from the tree the events keep, or None."""
+    def _within(self, wid, top):
+        while wid is not None:
+            if wid == top:
+                return True
+            entry = self.tree.get(wid)
+            wid = entry[1] if entry else None
+        return False
+
+    def _qualifying(self, min_size):
+        """The ids of the viewable windows at least 8 x 8 (and min_size)."""
         need = min_size or (8, 8)
-        for wid, (window, _, mapped, width, height) in list(self.tree.items()):
-            if mapped and width >= max(8, need[0]) and height >= max(8, need[1]) and self._viewable(wid):
-                # Top levels' creators are known from their creation; a
-                # child's (a tray icon reparented into the tray) is asked now.
-                if self.window_pid(window) in pids:
-                    return window
-        return None
+        return {wid for wid, (_, _, mapped, width, height) in self.tree.items()
+                if mapped and width >= max(8, need[0]) and height >= max(8, need[1]) and self._viewable(wid)}
 
     def wait_owned_window(self, pids_fn, timeout, min_size=None):
-        """Waits for a window of the program to become viewable; returns
-        (time, window): the time of the event that made it viewable."""
+        """Waits for a window of the program to become viewable (and at
+        least min_size); returns (time, window): the time of the event that
+        made it so (its map, its frame's, its move into a shown parent, its
+        growing). Windows that were so already when the wait began do not
+        count until they have stopped being so."""
         deadline = time.time() + timeout
         pids, pids_read = set(pids_fn()), time.time()
-        # The owners of windows already there, asked before anything is timed.
-        found = self.owned_viewable(pids, min_size)
-        if found is not None:
-            return time.time(), found
+        before = self._qualifying(min_size)
         while time.time() < deadline:
             if time.time() - pids_read > 0.1:
                 pids, pids_read = set(pids_fn()), time.time()
             if not pids:
                 return None, None
             batch = self.pump(0.05)
+            now = self._qualifying(min_size)
             for i, (t, ev) in enumerate(batch):
-                if ev.type in (X.MapNotify, X.ReparentNotify, X.ConfigureNotify):
-                    found = self.owned_viewable(pids, min_size)
-                    if found is not None:
+                if ev.type not in (X.MapNotify, X.ReparentNotify, X.ConfigureNotify):
+                    continue
+                for wid in now - before:
+                    # Top levels' creators are known from their creation; a
+                    # child's (a tray icon in the tray) is asked now.
+                    if self._within(wid, ev.window.id) and self.window_pid(self.tree[wid][0]) in pids:
                         self.backlog = batch[i + 1:]
-                        return t, found
+                        return t, self.tree[wid][0]
+            before &= now
         return None, None
-
 
 def xwininfo_geometry(wid):
     out = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout
