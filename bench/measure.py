@@ -268,10 +268,12 @@ def cmd_tickcpu(args):
         prog.stop()
         raise SystemExit("no rest window")
     # The first second shows two lines, the countdown starts with the second.
+    # Read once a second, half-way between two ticks, so that each reading
+    # holds exactly one tick.
     time.sleep(2.5)
-    c = cpu_counters([pid])
-    time.sleep(args.ticks)
-    d = cpu_counters([pid])
+    c, per_tick_ms = sampled_ticks(pid, args.ticks, idle_rate)
+    d = c[-1]
+    c = c[0]
     hwm = status_field(pid, "VmHWM")
     rss = status_field(pid, "VmRSS")
     threads_during = len(tasks(pid))
@@ -282,6 +284,7 @@ def cmd_tickcpu(args):
     prog.stop()
     per_tick = (run_delta(c, d) - idle_rate * args.ticks) / args.ticks * 1000
     out = {"size": args.size, "ticks": args.ticks, "idle_ms_per_s": idle_rate * 1000,
+           "tick_ms_median": statistics.median(per_tick_ms), "tick_ms": per_tick_ms,
            "idle_ctxsw_per_s": idle_ctx,
            "break_ms": run_delta(c, d) * 1000, "cpu_ms_per_tick": per_tick,
            "stat_ms_per_tick": (d["cpu_s"] - c["cpu_s"]) / args.ticks * 1000,
@@ -289,9 +292,23 @@ def cmd_tickcpu(args):
            "vm_rss_before_kb": rss_before, "vm_hwm_kb": hwm, "vm_rss_kb": rss, "vm_rss_after_kb": rss_after,
            "peak_ratio": hwm / rss_before,
            "threads_before": threads_before, "threads_during": threads_during, "threads_after": threads_after}
-    log(f"{args.size}: {per_tick:.3f} ms CPU per countdown tick, VmHWM {hwm} kB ({hwm / rss_before:.2f} x "
+    log(f"{args.size}: {statistics.median(per_tick_ms):.3f} ms CPU per countdown tick (median; mean "
+        f"{per_tick:.3f}), VmHWM {hwm} kB ({hwm / rss_before:.2f} x "
         f"{rss_before} kB before), threads {threads_before} -> {threads_during} -> {threads_after}")
     write(args.out, out)
+
+
+def sampled_ticks(pid, ticks, idle_rate):
+    """cpu_counters() once a second, ticks + 1 times, and the run time of
+    each second less the idle rate, in ms: with one tick in each second,
+    the cost of each tick."""
+    readings = [cpu_counters([pid])]
+    start = time.time()
+    for k in range(1, ticks + 1):
+        time.sleep(max(0.0, start + k - time.time()))
+        readings.append(cpu_counters([pid]))
+    per_tick = [(run_delta(a, b) - idle_rate) * 1000 for a, b in zip(readings, readings[1:])]
+    return readings, per_tick
 
 
 def cmd_timerfloor(args):
@@ -303,15 +320,15 @@ def cmd_timerfloor(args):
     if watcher.wait_owned_window(prog.pids, 60)[0] is None:
         prog.stop()
         raise SystemExit("timer floor: no window")
-    time.sleep(3)
+    time.sleep(3.5)
     pid = prog.proc.pid
-    a = cpu_counters([pid])
-    time.sleep(args.ticks)
-    b = cpu_counters([pid])
+    readings, per_tick_ms = sampled_ticks(pid, args.ticks, 0.0)
+    a, b = readings[0], readings[-1]
     prog.stop()
     per_tick = run_delta(a, b) / args.ticks * 1000
-    log(f"timer floor: {per_tick:.3f} ms CPU per tick")
+    log(f"timer floor: {statistics.median(per_tick_ms):.3f} ms CPU per tick (median; mean {per_tick:.3f})")
     write(args.out, {"ticks": args.ticks, "cpu_ms_per_tick": per_tick,
+                     "tick_ms_median": statistics.median(per_tick_ms), "tick_ms": per_tick_ms,
                      "ctxsw_per_tick": (b["ctxsw"] - a["ctxsw"]) / args.ticks})
 
 

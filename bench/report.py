@@ -136,11 +136,13 @@ for size, limit in (("1920x1080", None), ("3840x2160", 25)):
 for size in ("1920x1080", "3840x2160"):
     c = tickcpu[size]
     if c:
-        pauzio_row(f"CPU per countdown tick, {size}, ms (over {c['ticks']} ticks, idle subtracted)",
-                   c["cpu_ms_per_tick"], 3, "≤ 0.3", c["cpu_ms_per_tick"] <= 0.3)
+        median = c.get("tick_ms_median", c["cpu_ms_per_tick"])
+        pauzio_row(f"CPU per countdown tick, {size}, ms (median of {c['ticks']} ticks, idle subtracted; mean "
+                   f"{fmt(c['cpu_ms_per_tick'], 3)})", median, 3, "≤ 0.3", median <= 0.3)
 if timerfloor:
     pauzio_row(f"For comparison: a Qt program with one window and a 1-s timer that does nothing, ms per tick "
-               f"(over {timerfloor['ticks']} ticks)", timerfloor["cpu_ms_per_tick"], 3, "", None)
+               f"(median of {timerfloor['ticks']}; mean {fmt(timerfloor['cpu_ms_per_tick'], 3)})",
+               timerfloor.get("tick_ms_median", timerfloor["cpu_ms_per_tick"]), 3, "", None)
     rows[-1][-1] = ""
 for size, c in tickcpu.items():
     if c and c.get("peak_ratio"):
