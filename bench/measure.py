@@ -271,9 +271,8 @@ def cmd_tickcpu(args):
     # Read once a second, half-way between two ticks, so that each reading
     # holds exactly one tick.
     time.sleep(2.5)
-    c, per_tick_ms = sampled_ticks(pid, args.ticks, idle_rate)
-    d = c[-1]
-    c = c[0]
+    readings, per_tick_ms = sampled_ticks(pid, args.ticks, idle_rate)
+    c, d = readings[0], readings[-1]
     hwm = status_field(pid, "VmHWM")
     rss = status_field(pid, "VmRSS")
     threads_during = len(tasks(pid))

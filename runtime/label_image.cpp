@@ -100,10 +100,7 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
         if (last[i].isDigit() && (last[i].digitValue() < 0 || run.glyphIndexes()[i] != digits[last[i].digitValue()]))
             return;
     QImage trial = m_keptImage.copy();
-    QPainter painter(&trial);
-    painter.setPen(m_style.text);
-    painter.drawGlyphRun(QPointF(0, m_nextTop), run);
-    painter.end();
+    drawRun(trial, run);
     if (trial != whole) return;
     m_line.text = last;
     m_line.run = run;
@@ -130,11 +127,6 @@ void LabelImage::learnCells(const QImage& whole) {
     const QList<QPointF> positions = m_line.run.positions();
     const QRect rows = m_line.rows;
     const auto rowBytes = static_cast<std::size_t>(m_keptImage.bytesPerLine());
-    auto draw = [&](QImage& target, const QGlyphRun& run) {
-        QPainter painter(&target);
-        painter.setPen(m_style.text);
-        painter.drawGlyphRun(QPointF(0, m_nextTop), run);
-    };
     // Each glyph the line can have in each place (any digit in a digit's
     // place) drawn alone over the fixed lines: the columns it changes. The
     // scratch image is put back after each one.
@@ -151,7 +143,7 @@ void LabelImage::learnCells(const QImage& whole) {
             QGlyphRun one = m_line.run;
             one.setGlyphIndexes({digit ? m_line.digits[d] : glyphs[i]});
             one.setPositions({positions[i]});
-            draw(scratch, one);
+            drawRun(scratch, one);
             bool outside = false;
             for (int y = 0; y < scratch.height(); ++y) {
                 if (std::memcmp(scratch.constScanLine(y), m_keptImage.constScanLine(y), rowBytes) == 0) continue;
@@ -187,7 +179,7 @@ void LabelImage::learnCells(const QImage& whole) {
         for (const Cell& cell : cells) indexes[cell.index] = m_line.digits[d];
         QGlyphRun run = m_line.run;
         run.setGlyphIndexes(indexes);
-        draw(drawn, run);
+        drawRun(drawn, run);
         for (Cell& cell : cells) cell.digits[d] = drawn.copy(QRect(cell.left, rows.top(), cell.width, rows.height()));
     }
     // The line as drawn whole must show its places' pixels, or no place is
@@ -229,6 +221,10 @@ void LabelImage::drawGlyphs(QImage& target, const QString& last) const {
         if (last[i] != m_line.text[i]) glyphs[i] = m_line.digits[static_cast<std::size_t>(last[i].digitValue())];
     QGlyphRun run = m_line.run;
     run.setGlyphIndexes(glyphs);
+    drawRun(target, run);
+}
+
+void LabelImage::drawRun(QImage& target, const QGlyphRun& run) const {
     QPainter painter(&target);
     painter.setPen(m_style.text);
     painter.drawGlyphRun(QPointF(0, m_nextTop), run);
@@ -248,8 +244,8 @@ QRect LabelImage::redraw() {
         const bool sameKept = kept == m_kept && m_image.size() == m_keptImage.size();
         if (!sameKept) learnLines(kept, m_text);
         const QString last = m_text.mid(lastBreak + 1);
-        if (sameKept && canDrawGlyphs(last) && !m_line.cells.empty() && !m_line.shown.isEmpty()) return drawCells(last);
         if (sameKept && canDrawGlyphs(last)) {
+            if (!m_line.cells.empty() && !m_line.shown.isEmpty()) return drawCells(last);
             m_line.shown = last;
             // The same image, only the last line's rows drawn again: no new
             // image, no new paint engine, no comparison.

@@ -38,6 +38,7 @@ private:
     void learnCells(const QImage& whole);
     bool canDrawGlyphs(const QString& last) const;
     void drawGlyphs(QImage& target, const QString& last) const;
+    void drawRun(QImage& target, const QGlyphRun& run) const;  // on the line after the fixed ones
     QRect drawCells(const QString& last);
     QRect redraw();
 

@@ -99,42 +99,29 @@ xcb_pixmap_t newPixmap(xcb_connection_t* c, const Layout& layout, QSize size) {
     return pixmap;
 }
 
-// Sends rows first..first+count of the image to the same rows of the
-// drawable, in requests no longer than the server takes.
-void putRows(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image,
-             int first, int count) {
-    const int stride = static_cast<int>(image.bytesPerLine());
-    const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
-    const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / static_cast<std::size_t>(stride)));
-    for (int row = first; row < first + count; row += rowsPerRequest) {
-        const int rows = std::min(rowsPerRequest, first + count - row);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, static_cast<uint16_t>(image.width()),
-                      static_cast<uint16_t>(rows), 0, static_cast<int16_t>(row), 0, depth,
-                      static_cast<uint32_t>(rows * stride), image.constScanLine(row));
-    }
-}
-
-// Sends one rectangle of the image to the same place in the drawable. A
-// narrow one (a digit's place) goes packed, in one small request.
+// Sends a rectangle of the image to the same place in the drawable, in
+// requests no longer than the server takes. Whole rows go straight from the
+// image; a narrow rectangle (a digit's place) is packed first.
 void putRect(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image,
              QRect rect) {
-    if (rect.left() == 0 && rect.width() == image.width()) {
-        putRows(c, target, gc, depth, image, rect.top(), rect.height());
-        return;
-    }
+    const bool wholeRows = rect.left() == 0 && rect.width() == image.width();
     const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * 4;
     const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
     const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / rowBytes));
     std::vector<uint8_t> packed;
     for (int row = rect.top(); row <= rect.bottom(); row += rowsPerRequest) {
         const int rows = std::min(rowsPerRequest, rect.bottom() + 1 - row);
-        packed.resize(rowBytes * static_cast<std::size_t>(rows));
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(packed.data() + rowBytes * static_cast<std::size_t>(y),
-                        image.constScanLine(row + y) + static_cast<std::size_t>(rect.left()) * 4, rowBytes);
+        const uint8_t* data = image.constScanLine(row);
+        if (!wholeRows) {
+            packed.resize(rowBytes * static_cast<std::size_t>(rows));
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(packed.data() + rowBytes * static_cast<std::size_t>(y),
+                            image.constScanLine(row + y) + static_cast<std::size_t>(rect.left()) * 4, rowBytes);
+            data = packed.data();
+        }
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, static_cast<uint16_t>(rect.width()),
                       static_cast<uint16_t>(rows), static_cast<int16_t>(rect.left()), static_cast<int16_t>(row), 0,
-                      depth, static_cast<uint32_t>(packed.size()), packed.data());
+                      depth, static_cast<uint32_t>(rowBytes * static_cast<std::size_t>(rows)), data);
     }
 }
 
@@ -160,7 +147,7 @@ public:
         if (!m_pixmap) return false;
         const xcb_gcontext_t gc = xcb_generate_id(m_c);
         xcb_create_gc(m_c, gc, m_pixmap, 0, nullptr);
-        putRows(m_c, m_pixmap, gc, m_layout.depth, picture, 0, picture.height());
+        putRect(m_c, m_pixmap, gc, m_layout.depth, picture, picture.rect());
         xcb_free_gc(m_c, gc);
         m_picture = xcb_generate_id(m_c);
         const uint32_t repeat = XCB_RENDER_REPEAT_PAD;

@@ -131,11 +131,19 @@ std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c) {
 
 namespace {
 
-xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
-    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+xcb_get_property_cookie_t askWindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    return xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+}
+
+xcb_window_t windowIn(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    auto r = reply(xcb_get_property_reply(c, cookie, nullptr));
     if (!r || r->format != 32 || r->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(r.get()) < 4)
         return XCB_WINDOW_NONE;
     return *static_cast<xcb_window_t*>(xcb_get_property_value(r.get()));
+}
+
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property) {
+    return windowIn(c, askWindowProperty(c, window, property));
 }
 
 }  // namespace
@@ -152,13 +160,10 @@ std::string windowManagerName(xcb_connection_t* c) {
     if (cachedFor == c && cachedCheck == wm) return cachedName;
     // A check window left behind by a window manager that ended does not
     // point to itself.
-    const auto selfCookie = xcb_get_property(c, 0, wm, check, XCB_ATOM_WINDOW, 0, 1);
+    const auto selfCookie = askWindowProperty(c, wm, check);
     const auto nameCookie = xcb_get_property(c, 0, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64);
-    auto self = reply(xcb_get_property_reply(c, selfCookie, nullptr));
+    const bool pointsToItself = windowIn(c, selfCookie) == wm;
     auto name = reply(xcb_get_property_reply(c, nameCookie, nullptr));
-    const bool pointsToItself = self && self->format == 32 && self->type == XCB_ATOM_WINDOW &&
-                                xcb_get_property_value_length(self.get()) >= 4 &&
-                                *static_cast<xcb_window_t*>(xcb_get_property_value(self.get())) == wm;
     if (!pointsToItself) return {};
     std::string result;
     if (name && name->format == 8)
