@@ -75,7 +75,6 @@ void LabelImage::learnGlyphs(const QString& last, const QImage& whole) {
     // happens once a second, from cold caches. A countdown's next line
     // differs only in digits of one width: the glyphs of this line, laid out
     // once, are drawn again with the other digits' glyphs in their places.
-    m_line = {};
     QTextLayout layout(last, m_style.font, &whole);
     QTextOption option(Qt::Alignment(m_style.flags & Qt::AlignHorizontal_Mask));
     option.setWrapMode(m_style.flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -238,6 +237,9 @@ QRect LabelImage::setText(const QString& text) {
 
 QRect LabelImage::redraw() {
     QImage next;
+    // The last line, when it is drawn from the learnt glyphs: only such a
+    // line can later be changed place by place.
+    QString shown;
     const qsizetype lastBreak = m_text.lastIndexOf(QLatin1Char('\n'));
     if (lastBreak > 0 && !m_size.isEmpty()) {
         const QString kept = m_text.left(lastBreak);
@@ -259,6 +261,7 @@ QRect LabelImage::redraw() {
             next = m_keptImage.copy();
             if (canDrawGlyphs(last)) {
                 drawGlyphs(next, last);
+                shown = last;
             } else {
                 QPainter painter(&next);
                 painter.setPen(m_style.text);
@@ -268,10 +271,7 @@ QRect LabelImage::redraw() {
             }
         }
     }
-    // Only a line the places were cut for can later be changed place by place.
-    m_line.shown = lastBreak > 0 && m_text.left(lastBreak) == m_kept && canDrawGlyphs(m_text.mid(lastBreak + 1))
-                       ? m_text.mid(lastBreak + 1)
-                       : QString();
+    m_line.shown = shown;
     if (next.isNull()) {
         next = blank();
         if (!m_size.isEmpty()) drawFull(next, m_text);

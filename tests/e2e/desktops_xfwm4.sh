@@ -46,7 +46,7 @@ state=$(harness_net_wm_state "$rest")
 sleep 1.2
 harness_label_centred "desktops_${PAUZIO_WM}_rest" 1920 1080 || harness_fail "the label is not centred under $PAUZIO_WM"
 harness_server_above "$rest" "$main" ||
-    harness_fail "the rest window is below the main window: $(xwininfo -root -children | awk '/^ +0x/{print $1}' | tr '\n' ' ')"
+    harness_fail "the rest window is below the main window: $(harness_server_stacking | tr '\n' ' ')"
 harness_wait 3 harness_focus_is "$rest" || harness_fail "the rest window has no keyboard focus under $PAUZIO_WM"
 
 # A window that asks to be always on top, activated, stays below the break,

@@ -213,12 +213,15 @@ harness_toplevel() {
     done
 }
 
+# The root window's children as the X server stacks them, top first.
+harness_server_stacking() { xwininfo -root -children | awk '/^ +0x[0-9a-f]+/{print $1}'; }
+
 # Whether the X server stacks window $1 above window $2 (their top-level
-# windows, top first in xwininfo's list).
+# windows).
 harness_server_above() {
     local upper lower i=0 iu=-1 il=-1 id
     upper=$(harness_toplevel "$1") && lower=$(harness_toplevel "$2") || return 1
-    for id in $(xwininfo -root -children | awk '/^ +0x[0-9a-f]+/{print $1}'); do
+    for id in $(harness_server_stacking); do
         ((id == upper)) && iu=$i
         ((id == lower)) && il=$i
         ((i++))

@@ -55,7 +55,7 @@ xdotool windowactivate "$other"
 harness_wait 5 harness_active_is "$other" || harness_fail "could not activate another window"
 sleep 0.3
 harness_server_above "$rest" "$other" ||
-    harness_fail "the rest window is not above the active window: $(xwininfo -root -children | awk '/^ +0x/{print $1}' | tr '\n' ' ')"
+    harness_fail "the rest window is not above the active window: $(harness_server_stacking | tr '\n' ' ')"
 
 # The picture, the label and its countdown: the first second shows only two
 # lines, so look from the second one on.
