@@ -22,7 +22,8 @@ xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness
 xmessage -geometry 600x300+400+300 -bg white "a window on the left monitor" &
 HARNESS_PIDS+=($!)
 
-XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=8000 harness_run_app "$PAUZIO_E2E"
+hour=8000
+XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=$hour harness_run_app "$PAUZIO_E2E"
 harness_wait 10 harness_has_window PauzioV0.1 || harness_fail "no main window"
 main=$(harness_window PauzioV0.1)
 harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || harness_fail "no frame extents"
@@ -40,6 +41,7 @@ window_at() {
     return 1
 }
 harness_wait 15 window_at "1920 0 1920 1080" || harness_fail "no rest window over the primary monitor"
+appeared=$(harness_now_ms)
 harness_wait 5 window_at "0 0 1920 1080" || harness_fail "no cover over the left monitor"
 cover=$(window_at "0 0 1920 1080")
 rest=$(window_at "1920 0 1920 1080")
@@ -71,8 +73,13 @@ harness_wait 5 bash -c "! xwininfo -id $cover 2>/dev/null | grep -q IsViewable" 
 xrandr --setmonitor left 1920/508x1080/286+0+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
 harness_wait 5 window_at "0 0 1920 1080" || harness_fail "the monitor plugged back in is not covered"
 
-# Escape ends the break: the rest window and the cover go together.
-xdotool key --window "$rest" Escape
+# Escape ends the break: the rest window and the cover go together. The
+# hourly timer goes on, so end it just after an hour's tick (which leaves
+# the break up as it is): the check below must be done before the next
+# break covers the monitors again, even on a loaded machine.
+harness_sleep_to_phase "$appeared" "$hour" 100
+# The window closes on the key press, so sending the release fails.
+xdotool key --window "$rest" Escape 2>/dev/null
 gone() { ! window_at "0 0 1920 1080" && ! window_at "1920 0 1920 1080"; }
 harness_wait 5 gone || harness_fail "a cover or the rest window stayed after Escape"
 shot=$(harness_shot "all_screens_${PAUZIO_WM}_after")
