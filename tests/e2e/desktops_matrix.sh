@@ -239,7 +239,14 @@ kill -0 "$APP_PID" || harness_fail "$desktop: the program ended"
 harness_sleep_to_phase "$appeared" "$hour" 100
 harness_escape_rest "$rest"
 for other in "${others[@]}"; do xdotool windowclose "$other" 2>/dev/null; done
-harness_wait 3 harness_active_is "$main" || harness_activate "$main"
+# The click must land before the next hour: with no window manager nothing
+# makes a window active, so the program's window gets the focus at once
+# rather than after waiting for it.
+if [[ $desktop == none ]]; then
+    harness_activate "$main"
+else
+    harness_wait 3 harness_active_is "$main" || harness_activate "$main"
+fi
 sleep 0.3
 harness_click_start "$main"
 sleep 0.3
@@ -250,7 +257,7 @@ sleep 0.3
 
 # 6. Escape in the main window ends the program.
 harness_activate "$main"
-harness_wait 3 harness_active_is "$main" || harness_log "$desktop: the main window is not active"
+[[ $desktop == none ]] || harness_wait 3 harness_active_is "$main" || harness_log "$desktop: the main window is not active"
 xdotool key Escape
 harness_expect_exit 0 10
 echo "desktops_matrix $desktop: passed"

@@ -73,7 +73,7 @@ next=$(harness_other_window "$main")
 harness_wait 3 harness_focus_is "$next" || harness_fail "the next rest window has no keyboard focus"
 xdotool key Escape
 harness_wait 2 harness_gone "$next" || harness_fail "Escape did not close the next rest window"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+harness_activate "$main"
 harness_wait 2 harness_active_is "$main" || harness_fail "the main window cannot be activated after the break"
 xdotool key Escape
 harness_expect_exit 0 10

@@ -35,7 +35,7 @@ for entry in "${cases[@]}"; do
     if [[ $dismiss == close ]]; then
         wmctrl -i -c "$window"
     else
-        xdotool windowactivate --sync "$window" >/dev/null 2>&1
+        harness_activate "$window"
         harness_wait 3 harness_active_is "$window" || harness_fail "$name: the box cannot be activated"
         xdotool key "$dismiss"
     fi

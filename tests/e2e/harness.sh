@@ -26,7 +26,7 @@ harness_log() { echo "[e2e] $*" >&2; }
 harness_fail() {
     harness_log "FAIL: $*"
     if [[ -n "${DISPLAY:-}" && -n "${PAUZIO_SHOTS:-}" ]]; then
-        import -window root "$PAUZIO_SHOTS/failure-$(date +%s%N).png" 2>/dev/null || true
+        mkdir -p "$PAUZIO_SHOTS" && import -window root "$PAUZIO_SHOTS/failure-$(date +%s%N).png" 2>/dev/null || true
     fi
     exit 1
 }
@@ -108,7 +108,13 @@ harness_stop() {
     local pid
     harness_stop_desktop
     for pid in "${HARNESS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${HARNESS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    # A process that does not end on TERM within a few seconds is killed:
+    # waiting on it would hang the test until its time-out.
+    for pid in "${HARNESS_PIDS[@]}"; do
+        harness_wait 5 bash -c "! kill -0 $pid 2>/dev/null || [[ \$(ps -o stat= -p $pid) == Z* ]]" ||
+            kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null || true
+    done
     HARNESS_PIDS=()
     [[ -n "${HARNESS_WM_LOG:-}" ]] && rm -f "$HARNESS_WM_LOG"
     HARNESS_WM_LOG=""
@@ -176,7 +182,7 @@ harness_wait_window() {
 harness_main_window() {
     local window
     window=$(harness_wait_window "$MAIN_TITLE") || exit 1
-    harness_wait 5 harness_active_is "$window" || xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    harness_wait 5 harness_active_is "$window" || harness_activate "$window"
     echo "$window"
 }
 

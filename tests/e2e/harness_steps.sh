@@ -137,13 +137,16 @@ harness_label_centred() {
 harness_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # Activates a window through the window manager; with none, gives it the
-# keyboard focus itself.
+# keyboard focus itself. xdotool's --sync waits for ever for a window manager
+# that refuses, so the wait is bounded: the step that needs the window
+# active then fails with its own message instead of the test hanging.
 harness_activate() {
-    if harness_wm_running; then
-        xdotool windowactivate --sync "$1" >/dev/null 2>&1
-    else
-        xdotool windowfocus --sync "$1" >/dev/null 2>&1
-    fi
+    local how=windowfocus
+    harness_wm_running && how=windowactivate
+    timeout 5 xdotool "$how" --sync "$1" >/dev/null 2>&1 || {
+        harness_log "could not activate window $1"
+        return 1
+    }
 }
 
 # Closes the rest window $1 with Escape, activating it first.

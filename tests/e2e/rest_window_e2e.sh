@@ -87,7 +87,7 @@ while (($(harness_now_ms) - closed < 2 * hour + 1000)); do
     sleep 0.1
 done
 
-xdotool windowactivate --sync "$main"
+harness_activate "$main"
 xdotool key Escape
 harness_expect_exit 0 10
 echo "rest_window_e2e $size: passed"

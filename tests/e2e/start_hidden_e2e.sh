@@ -27,7 +27,7 @@ appeared=$(harness_now_ms)
 harness_log "break $((appeared - started)) ms after the start"
 harness_shot start_hidden_break >/dev/null
 
-xdotool windowactivate --sync "$rest"
+harness_activate "$rest"
 xdotool key Escape
 harness_wait 2 bash -c "! xwininfo -id $rest | grep -q IsViewable" || harness_fail "Escape did not close the break"
 harness_has_window PauzioV0.1 && harness_fail "the main window showed after the break"
@@ -38,7 +38,7 @@ harness_wait 5 harness_has_window PauzioV0.1 || harness_fail "a double-click on 
 main=$(harness_window PauzioV0.1)
 sleep 0.5
 harness_shot start_hidden_restored >/dev/null
-xdotool windowactivate --sync "$main"
+harness_activate "$main"
 xdotool key Escape
 harness_expect_exit 0 10
 echo "start_hidden_e2e: passed"

@@ -70,7 +70,7 @@ none)
 *) harness_fail "unknown mode $mode" ;;
 esac
 
-xdotool windowactivate --sync "$window"
+harness_activate "$window"
 xdotool key Escape
 harness_expect_exit 0 10
 no_icon() { (($(harness_tray_icon_count) == 0)); }
