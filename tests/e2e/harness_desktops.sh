@@ -51,6 +51,14 @@ harness_tint2_up() { [[ -n "$(xdotool search --classname tint2 2>/dev/null)" ]] 
 # and an XEmbed tray.
 harness_desktop_tint2() {
     harness_desktop_spawn tint2
+    harness_wait 20 harness_tint2_up && return 0
+    # On a loaded machine a tint2 started while the window manager was still
+    # taking over the screen has kept its strip unreserved: it gets a second
+    # start before the test gives up.
+    harness_log "tint2's strip not reserved after 20 s (work area $(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4)), starting it again"
+    kill -TERM -- "-$HARNESS_DESKTOP_PID" 2>/dev/null
+    harness_wait 5 bash -c "[[ -z \$(xdotool search --classname tint2 2>/dev/null) ]]" || true
+    harness_desktop_spawn tint2
     harness_wait 30 harness_tint2_up || harness_fail "tint2 did not reserve its strip: $(harness_desktop_log)"
 }
 
