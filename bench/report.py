@@ -106,6 +106,11 @@ def pauzio_row(label, value, digits, target_text, ok):
                  verdict(ok) if value is not None else "not measured"])
 
 
+def figure_row(label, value, digits):
+    """A figure of Pauzio's shown beside the goals, with no goal of its own."""
+    rows.append([label, fmt(value, digits), "", "", "", "", "", ""])
+
+
 # The break's latency: Pauzio from its hourly tick, the peers from the
 # request, all to the last drawing of the first burst after the map.
 t = tick["1920x1080"]
@@ -128,11 +133,9 @@ for size, limit in (("1920x1080", None), ("3840x2160", 25)):
         ok = t["paint_ms_median"] is not None and t["paint_ms_median"] <= limit and t["all_looked_right"]
         pauzio_row(f"Break fully on the screen, {size}, ms (hour up; median of {len(t['samples'])}; "
                    f"max {fmt(t['paint_ms_max'])})", t["paint_ms_median"], 1, f"≤ {limit}", ok)
-    pauzio_row(f"Hour up to rest window mapped, {size}, ms (median)", t["map_ms_median"], 1, "", None)
-    rows[-1][-1] = ""
+    figure_row(f"Hour up to rest window mapped, {size}, ms (median)", t["map_ms_median"], 1)
     if t.get("first_paint_ms") is not None:
-        pauzio_row(f"First break of a run (not built ahead), {size}, ms", t["first_paint_ms"], 1, "", None)
-        rows[-1][-1] = ""
+        figure_row(f"First break of a run (not built ahead), {size}, ms", t["first_paint_ms"], 1)
 for size in ("1920x1080", "3840x2160"):
     c = tickcpu[size]
     if c:
@@ -140,10 +143,9 @@ for size in ("1920x1080", "3840x2160"):
         pauzio_row(f"CPU per countdown tick, {size}, ms (median of {c['ticks']} ticks, idle subtracted; mean "
                    f"{fmt(c['cpu_ms_per_tick'], 3)})", median, 3, "≤ 0.3", median <= 0.3)
 if timerfloor:
-    pauzio_row(f"For comparison: a Qt program with one window and a 1-s timer that does nothing, ms per tick "
+    figure_row(f"For comparison: a Qt program with one window and a 1-s timer that does nothing, ms per tick "
                f"(median of {timerfloor['ticks']}; mean {fmt(timerfloor['cpu_ms_per_tick'], 3)})",
-               timerfloor.get("tick_ms_median", timerfloor["cpu_ms_per_tick"]), 3, "", None)
-    rows[-1][-1] = ""
+               timerfloor.get("tick_ms_median", timerfloor["cpu_ms_per_tick"]), 3)
 for size, c in tickcpu.items():
     if c and c.get("peak_ratio"):
         pauzio_row(f"Peak memory of a break / memory before it, {size} (VmHWM {fmt(mb(c['vm_hwm_kb']))} MB, "

@@ -190,6 +190,7 @@ class Watcher:
             before &= now
         return None, None
 
+
 def xwininfo_geometry(wid):
     out = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout
     vals = {}

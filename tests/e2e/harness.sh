@@ -104,6 +104,9 @@ harness_start_tray() {
 # trayer's window is up (it takes the tray selection as it starts).
 harness_tray_owned() { [[ -n "$(xdotool search --classname trayer 2>/dev/null)" ]]; }
 
+# Whether process $1 has ended (a child not yet waited for stays a zombie).
+harness_ended() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+
 harness_stop() {
     local pid
     harness_stop_desktop
@@ -111,8 +114,7 @@ harness_stop() {
     # A process that does not end on TERM within a few seconds is killed:
     # waiting on it would hang the test until its time-out.
     for pid in "${HARNESS_PIDS[@]}"; do
-        harness_wait 5 bash -c "! kill -0 $pid 2>/dev/null || [[ \$(ps -o stat= -p $pid) == Z* ]]" ||
-            kill -KILL "$pid" 2>/dev/null
+        harness_wait 5 harness_ended "$pid" || kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null || true
     done
     HARNESS_PIDS=()

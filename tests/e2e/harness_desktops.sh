@@ -43,7 +43,9 @@ harness_desktop_xvfb() {
     harness_wait 10 timeout 5 xdpyinfo || harness_fail "Xvfb did not answer"
 }
 
-harness_workarea_is() { [[ "$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4)" == "$1" ]]; }
+# The first desktop's work area, "x, y, w, h".
+harness_workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4; }
+harness_workarea_is() { [[ "$(harness_workarea)" == "$1" ]]; }
 
 harness_tint2_up() { [[ -n "$(xdotool search --classname tint2 2>/dev/null)" ]] && harness_workarea_is "0, 0, 1920, 1050"; }
 
@@ -55,7 +57,7 @@ harness_desktop_tint2() {
     # On a loaded machine a tint2 started while the window manager was still
     # taking over the screen has kept its strip unreserved: it gets a second
     # start before the test gives up.
-    harness_log "tint2's strip not reserved after 20 s (work area $(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4)), starting it again"
+    harness_log "tint2's strip not reserved after 20 s (work area $(harness_workarea)), starting it again"
     kill -TERM -- "-$HARNESS_DESKTOP_PID" 2>/dev/null
     harness_wait 5 bash -c "[[ -z \$(xdotool search --classname tint2 2>/dev/null) ]]" || true
     harness_desktop_spawn tint2
@@ -193,7 +195,7 @@ harness_stop_desktop() {
     local group
     for group in "${HARNESS_DESKTOP_GROUPS[@]}"; do kill -TERM "$group" 2>/dev/null || true; done
     for group in "${HARNESS_DESKTOP_GROUPS[@]}"; do
-        harness_wait 3 bash -c "! kill -0 $group 2>/dev/null || [[ \$(ps -o stat= -p $group) == Z* ]]" || true
+        harness_wait 3 harness_ended "$group" || true
         kill -TERM -- "-$group" 2>/dev/null || true
     done
     for group in "${HARNESS_DESKTOP_GROUPS[@]}"; do
@@ -250,7 +252,7 @@ harness_docks() {
 # screen outside _NET_WORKAREA, and each panel window's rectangle.
 harness_panel_rects() {
     local sw=$1 sh=$2 x y w h id
-    read -r x y w h <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ,)"
+    read -r x y w h <<<"$(harness_workarea | tr -d ,)"
     if [[ -n "$h" ]]; then
         ((y > 0)) && echo "0 0 $sw $y"
         ((y + h < sh)) && echo "0 $((y + h)) $sw $((sh - y - h))"
