@@ -5,6 +5,6 @@
 int main(int argc, char** argv) {
     // --help, --version, --autostart and usage errors end here, before any
     // display is opened.
-    if (const auto code = rt::handleCommandLine(argc, argv)) return *code;
+    if (const auto code = reminder::handleCommandLine(argc, argv)) return *code;
     return rt::runProgram(argc, argv, &app::startUp);
 }

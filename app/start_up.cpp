@@ -1,24 +1,24 @@
 #include "start_up.h"
 
+#include "around_breaks.h"
 #include "countdown.h"
 #include "embedded.h"
 #include "launch.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
-#include "schedule.h"
 
 namespace app {
 
 int startUp() {
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
-    rt::setSchedule(rt::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
-                                            .breakWindow = rest::kWindowId,
-                                            .noticeTitle = main_window::kTitle,
-                                            .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
+    reminder::attach(reminder::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
+                                                   .breakWindow = rest::kWindowId,
+                                                   .noticeTitle = main_window::kTitle,
+                                                   .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     rt::loadStartWindow(main_window::kWindowId);
-    const rt::Launch& launch = rt::launch();
+    const reminder::Launch& launch = reminder::launch();
     if (launch.start) main_window::startStop();
     if (launch.hidden) main_window::startInTray();
     rt::runMessageLoop();

@@ -1,10 +1,11 @@
 #include "main_form.h"
 
+#include "rest_form.h"
 #include "schedule_words.h"
 
 namespace main_window {
 
-std::string informationText(const rt::Schedule& schedule) {
+std::string informationText(const reminder::Schedule& schedule) {
     return "本软件间隔" + rest::intervalWords(schedule.intervalMinutes) + "全屏一次，全屏" +
            rest::breakWords(schedule.breakMinutes) + "\r\n适合办公室白领注意身体健康\r\n主页: github.com/pauzio/pauzio";
 }
@@ -14,7 +15,7 @@ const rt::FormDescription& form() {
     // the window lives; each start-up builds them afresh.
     static std::string information;
     static rt::FormDescription description;
-    information = informationText(rt::launch().schedule);
+    information = informationText(reminder::launch().schedule);
     description = rt::FormDescription{
         .id = kWindowId,
         .name = "mainWindow",
@@ -23,7 +24,7 @@ const rt::FormDescription& form() {
                 .design = {50, 50, 219, 149},
                 .centred = true,
                 // Hidden at load: it is then shown minimised, never flashing up first.
-                .visible = !rt::launch().hidden,
+                .visible = !reminder::launch().hidden,
                 .title = kTitle,
                 .border = rt::Border::fixed,
                 .controlBox = true,
@@ -71,7 +72,7 @@ const rt::FormDescription& form() {
                     .name = "时钟1",
                     .kind = rt::UnitKind::timer,
                     .rect = {},
-                    .settings = {.visible = false, .interval = 0},
+                    .settings = {.visible = false, .interval = 0, .loads = rest::kWindowId},
                     .bindings = {{rt::event::tick, &openRestWindow}},
                 },
             },

@@ -34,7 +34,7 @@ const rt::FormDescription& form();
 
 // Three lines: the schedule (with the defaults, "本软件间隔1小时全屏一次，全屏五分钟"),
 // the advice and the maker's contact.
-std::string informationText(const rt::Schedule& schedule);
+std::string informationText(const reminder::Schedule& schedule);
 
 // The interval Start arms the timer with: this run's interval, in milliseconds.
 std::int32_t armedInterval();

@@ -54,7 +54,7 @@ void startStop() {
     }
 }
 
-std::int32_t armedInterval() { return rt::launch().schedule.intervalMinutes * 60'000; }
+std::int32_t armedInterval() { return reminder::launch().schedule.intervalMinutes * 60'000; }
 
 void openRestWindow() { rt::loadWindow(rest::kWindowId, std::nullopt, true); }
 

@@ -16,7 +16,7 @@ std::string g_prefix;  // the text countdown.prefix refers to
 }
 
 void initialiseCountdown() {
-    const rt::Schedule& schedule = rt::launch().schedule;
+    const reminder::Schedule& schedule = reminder::launch().schedule;
     countdown.totalSeconds = schedule.breakMinutes * 60;
     countdown.hours = countdown.totalSeconds / 3600;
     countdown.minutes = countdown.totalSeconds / 60 - countdown.hours * 60;

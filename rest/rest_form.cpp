@@ -12,7 +12,7 @@ const rt::FormDescription& form() {
     // naming this run's break length.
     static std::string instructions;
     static rt::FormDescription description;
-    instructions = restInstructions(rt::launch().schedule);
+    instructions = restInstructions(reminder::launch().schedule);
     description = rt::FormDescription{
         .id = kWindowId,
         .name = "restWindow",

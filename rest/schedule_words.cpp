@@ -19,10 +19,10 @@ std::string intervalWords(int minutes) {
 
 std::string breakWords(int minutes) { return chineseNumeral(minutes) + "分钟"; }
 
-std::string restInstructions(const rt::Schedule& schedule) {
+std::string restInstructions(const reminder::Schedule& schedule) {
     return "请休息" + breakWords(schedule.breakMinutes) + "后屏幕自动关闭\r\n或激活窗口状态下按ESC键退出全屏";
 }
 
-std::string countdownPrefix(const rt::Schedule& schedule) { return restInstructions(schedule) + "\r\n倒计时:"; }
+std::string countdownPrefix(const reminder::Schedule& schedule) { return restInstructions(schedule) + "\r\n倒计时:"; }
 
 }  // namespace rest

@@ -18,7 +18,7 @@ std::string breakWords(int minutes);     // "五分钟", "三分钟"
 
 // The rest label's two instruction lines, and the countdown's prefix: the
 // same lines and "倒计时:" on a third.
-std::string restInstructions(const rt::Schedule& schedule);
-std::string countdownPrefix(const rt::Schedule& schedule);
+std::string restInstructions(const reminder::Schedule& schedule);
+std::string countdownPrefix(const reminder::Schedule& schedule);
 
 }  // namespace rest

@@ -1,13 +1,13 @@
 // Real timers and loops on Qt, and the injection point for other ones.
 #include "clock.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <utility>
 #include <vector>
 
 #include "internal.h"
-#include "schedule_internal.h"
 
 namespace rt::detail {
 namespace {
@@ -46,8 +46,15 @@ public:
             if ((*done)()) loop->exit(0);
     }
 
+    Millis now() override { return m_started.elapsed(); }
+
 private:
     std::vector<std::pair<QEventLoop*, const std::function<bool()>*>> m_loops;
+    QElapsedTimer m_started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
 };
 
 }  // namespace
@@ -58,7 +65,7 @@ void install(Surroundings surroundings) {
     auto& runtime = Runtime::get();
     if (surroundings.clock) runtime.clock = std::move(surroundings.clock);
     if (surroundings.trayAvailable) runtime.trayAvailable = std::move(surroundings.trayAvailable);
-    installAroundBreaks(surroundings);
+    if (surroundings.rewriteInterval) runtime.rewriteInterval = std::move(surroundings.rewriteInterval);
 }
 
 }  // namespace rt::detail

@@ -73,8 +73,10 @@ struct UnitSettings {
     Rgb backgroundColour = 0xFFFFFF;
     HAlign align = HAlign::left;
     bool wordWrap = false;
-    // Timers.
+    // Timers: the design interval, and the window a tick loads (0: none),
+    // which the runtime builds ahead of each tick.
     int interval = 0;
+    WindowId loads = 0;
 };
 
 struct UnitDescription {

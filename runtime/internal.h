@@ -69,6 +69,13 @@ public:
     bool loopEntered = false;
     bool quitPending = false;
     std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    std::function<int(int)> rewriteInterval = nullptr;
+    // Set: the JPEG every window with a background picture shows instead of
+    // its own (empty: one that cannot be decoded). Tests only.
+    std::optional<std::span<const unsigned char>> pictureOverride;
+    // The layers above: decorators of units' timers, the windows' observer.
+    std::map<std::pair<WindowId, UnitId>, TimerDecorator> timerDecorators;
+    std::function<void(WindowId, bool)> windowObserver;
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded
@@ -91,6 +98,8 @@ public:
 };
 
 void setTimerInterval(Unit& unit, int interval);
+// Tells the observer of windows that one was shown or has gone.
+void tellWindow(WindowId id, bool shown);
 // The client rectangle on the desktop for an outer rectangle in window
 // coordinates (origin at the primary screen's corner).
 QRect clientRectFor(const Rect& outer, const QMargins& frame);

@@ -35,23 +35,26 @@ struct Prepared {
 
 class UnitTimer;
 
-// The ticks being raised, innermost last: a load during one of them
-// teaches its timer which window it loads.
+// The ticks being raised, innermost last: a load during one of them may
+// take what its timer built.
 struct Tick {
     UnitTimer* timer;
     Prepared* offered;
 };
 std::vector<Tick> g_ticks;
 
-// Which window the tick of a window's unit loads, once seen.
-std::map<std::pair<WindowId, UnitId>, WindowId> g_loads;
 std::map<WindowId, QSize> g_shownSizes;
 
+// Ticks on the grid of the moment it was armed: tick k is due at that
+// moment + k intervals, whatever a tick, a preparation or a nested loop in
+// between costs. A tick that could not come in time (the machine was busy
+// for a whole interval) is dropped; the grid stays.
 class UnitTimer final : public TickSource {
 public:
-    UnitTimer(Clock& clock, WindowId window, UnitId unit, std::function<void()> onTick)
-        : m_window(window),
-          m_unit(unit),
+    UnitTimer(Clock& clock, WindowId window, WindowId loads, std::function<void()> onTick)
+        : m_clock(clock),
+          m_window(window),
+          m_loads(loads),
           m_onTick(std::move(onTick)),
           m_inner(clock.makeTickSource([this] { fired(); })) {}
 
@@ -63,7 +66,9 @@ public:
     void arm(int interval) override {
         m_prepared.reset();
         m_interval = interval;
-        armForTick();
+        m_origin = m_clock.now();
+        m_done = 0;
+        armNext();
     }
 
     void disarm() override {
@@ -73,47 +78,40 @@ public:
         m_inner->disarm();
     }
 
-    // The tick being raised has loaded this window.
-    void learn(WindowId loaded) {
-        const bool known = target().has_value();
-        g_loads[{m_window, m_unit}] = loaded;
-        // This is the tick's own moment: the next one is an interval away.
-        if (!known && m_interval > 0) armForTick();
-    }
-
 private:
-    std::optional<WindowId> target() const {
-        auto it = g_loads.find({m_window, m_unit});
-        return it == g_loads.end() ? std::nullopt : std::optional(it->second);
+    Millis due() const { return m_origin + (m_done + 1) * static_cast<Millis>(m_interval); }
+
+    // Arms for the next tick on the grid: straight to it, or first to the
+    // moment its window is built.
+    void armNext() {
+        const Millis now = m_clock.now();
+        while (due() <= now) ++m_done;
+        const int lead = m_loads > 0 ? leadFor(m_interval) : 0;
+        m_early = lead > 0 && due() - lead > now;
+        armAt(m_early ? due() - lead : due());
     }
 
-    bool preparing() const { return target() && leadFor(m_interval) > 0; }
-
-    // Arms for the tick one interval from now: straight to it, or first to
-    // the moment its window is built. The inner timer is periodic, so a
-    // timer that prepares nothing runs exactly as it always did.
-    void armForTick() {
-        m_early = preparing();
-        m_inner->arm(m_early ? m_interval - leadFor(m_interval) : m_interval);
-    }
+    void armAt(Millis at) { m_inner->arm(static_cast<int>(std::max<Millis>(0, at - m_clock.now()))); }
 
     void fired() {
         if (m_early) {
             m_early = false;
-            m_inner->arm(leadFor(m_interval));
             prepare();
+            armAt(due());
             return;
         }
-        if (preparing()) armForTick();
+        ++m_done;
+        // Before the tick: its handler may stay in a nested loop for a
+        // whole break.
+        armNext();
         raiseTick();
     }
 
     void prepare() {
-        const std::optional<WindowId> id = target();
         auto& runtime = Runtime::get();
         const LoadedWindow* owner = runtime.find(m_window);
-        auto form = id ? runtime.forms.find(*id) : runtime.forms.end();
-        if (!owner || owner->destroying || form == runtime.forms.end() || runtime.find(*id)) return;
+        auto form = runtime.forms.find(m_loads);
+        if (!owner || owner->destroying || form == runtime.forms.end() || runtime.find(m_loads)) return;
         m_prepared.reset();
         m_prepared.window = createWindow(*form->second);
         WindowHost* host = m_prepared.window->host;
@@ -121,7 +119,7 @@ private:
         // when the window is first shown.
         host->winId();
         host->ensurePolished();
-        auto shown = g_shownSizes.find(*id);
+        auto shown = g_shownSizes.find(m_loads);
         host->preparePicture(shown == g_shownSizes.end() ? QSize() : shown->second);
     }
 
@@ -139,34 +137,33 @@ private:
         g_ticks.pop_back();
     }
 
+    Clock& m_clock;
     WindowId m_window;
-    UnitId m_unit;
+    WindowId m_loads;
     std::function<void()> m_onTick;
     std::unique_ptr<TickSource> m_inner;
     int m_interval = 0;
+    Millis m_origin = 0;
+    Millis m_done = 0;  // ticks since the grid's origin
     bool m_early = false;
     Prepared m_prepared;
 };
 
 }  // namespace
 
-std::unique_ptr<TickSource> makePreparingTimer(Clock& clock, WindowId window, UnitId unit,
+std::unique_ptr<TickSource> makePreparingTimer(Clock& clock, WindowId window, WindowId loads,
                                                std::function<void()> onTick) {
-    return std::make_unique<UnitTimer>(clock, window, unit, std::move(onTick));
+    return std::make_unique<UnitTimer>(clock, window, loads, std::move(onTick));
 }
 
 std::unique_ptr<LoadedWindow> takePrepared(WindowId id) {
     if (g_ticks.empty()) return nullptr;
     Tick& tick = g_ticks.back();
-    if (tick.timer) tick.timer->learn(id);
     if (tick.offered->window && tick.offered->window->id == id) return std::move(tick.offered->window);
     return nullptr;
 }
 
-void forgetPreparations() {
-    g_loads.clear();
-    g_shownSizes.clear();
-}
+void forgetPreparations() { g_shownSizes.clear(); }
 
 void rememberShownSize(WindowId id, QSize size) { g_shownSizes[id] = size; }
 

@@ -8,13 +8,9 @@
 
 #include "ico.h"
 #include "internal.h"
+#include "platform/process_memory.h"
 #include "preparation.h"
-#include "schedule_internal.h"
 #include "window_host.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace rt {
 namespace detail {
@@ -97,12 +93,10 @@ void Runtime::finishDestroy(WindowId id) {
     windows.erase(id);
     forgetNativeWindow(*gone);
     delete gone->host.data();
-    scheduleWindowGone(id);
-#ifdef __GLIBC__
+    tellWindow(id, false);
     // A break frees megabytes of pictures at once; give them back to the
     // system, or the idle hours until the next break would hold them.
-    malloc_trim(0);
-#endif
+    platform::releaseFreedMemory();
     if (loopEntered && windows.empty()) requestQuit();
     clock->wake();
 }
@@ -112,9 +106,14 @@ void Runtime::destroyAllNow() {
         removeTray(*w);
         forgetNativeWindow(*w);
         delete w->host.data();
-        scheduleWindowGone(id);
+        tellWindow(id, false);
     }
     windows.clear();
+}
+
+void tellWindow(WindowId id, bool shown) {
+    // A copy: the observer may replace itself.
+    if (auto observer = Runtime::get().windowObserver) observer(id, shown);
 }
 
 void setTimerInterval(Unit& unit, int interval) {
@@ -123,8 +122,9 @@ void setTimerInterval(Unit& unit, int interval) {
     interval = interval > 0 ? interval : 0;
     if (interval == unit.interval) return;
     unit.interval = interval;
+    auto& rewrite = Runtime::get().rewriteInterval;
     if (interval > 0)
-        unit.timer->arm(interval);
+        unit.timer->arm(rewrite ? rewrite(interval) : interval);
     else
         unit.timer->disarm();
 }
@@ -149,11 +149,19 @@ void armTimers(LoadedWindow& w) {
     for (Unit& unit : w.units) {
         if (!unit.description || unit.description->kind != UnitKind::timer) continue;
         const UnitId unitId = static_cast<UnitId>(&unit - w.units.data());
-        unit.timer = makeUnitTimer(*Runtime::get().clock, {id, unitId}, [id, unitId] {
+        auto& runtime = Runtime::get();
+        const WindowId loads = unit.description->settings.loads;
+        const TickMaker makeTicks = [&runtime, id, loads](std::function<void()> onTick) {
+            return makePreparingTimer(*runtime.clock, id, loads, std::move(onTick));
+        };
+        std::function<void()> raiseTick = [id, unitId] {
             auto& r = Runtime::get();
             LoadedWindow* tw = r.find(id);
             if (tw && !tw->destroying) r.raise(id, unitId, event::tick);
-        });
+        };
+        auto decorator = runtime.timerDecorators.find({id, unitId});
+        unit.timer = decorator == runtime.timerDecorators.end() ? makeTicks(std::move(raiseTick))
+                                                                : decorator->second(makeTicks, std::move(raiseTick));
         setTimerInterval(unit, unit.description->settings.interval);
     }
 }
@@ -250,7 +258,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     detail::LoadedWindow* live = runtime.find(id);
     if (!live) return true;
     detail::showLoaded(*live, modal);
-    detail::scheduleWindowShown(id);
+    detail::tellWindow(id, true);
     if (!modal) return true;
 
     detail::disableOthers(*live);
@@ -292,6 +300,24 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
             if (shown) w->host->show();
             return;
         }
+}
+
+Millis now() { return Runtime::get().clock->now(); }
+
+std::unique_ptr<TickSource> makeTimer(std::function<void()> onTick) {
+    return Runtime::get().clock->makeTickSource(std::move(onTick));
+}
+
+void decorateTimer(UnitRef unit, TimerDecorator decorator) {
+    auto& decorators = Runtime::get().timerDecorators;
+    if (decorator)
+        decorators[{unit.window, unit.unit}] = std::move(decorator);
+    else
+        decorators.erase({unit.window, unit.unit});
+}
+
+void observeWindows(std::function<void(WindowId, bool)> observer) {
+    Runtime::get().windowObserver = std::move(observer);
 }
 
 }  // namespace rt

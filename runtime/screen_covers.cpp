@@ -9,9 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "hooks.h"
 #include "internal.h"
-#include "schedule_internal.h"
-#include "schedule_platform.h"
 
 namespace rt::detail {
 namespace {
@@ -132,9 +131,13 @@ void followScreen(QScreen* screen) {
 }
 
 }  // namespace
+}  // namespace rt::detail
 
-void openScreenCovers(WindowId breakWindow) {
-    closeScreenCovers();
+namespace rt {
+
+void coverOtherScreens(WindowId breakWindow) {
+    using namespace detail;
+    uncoverScreens();
     auto& c = covers();
     auto& runtime = Runtime::get();
     const LoadedWindow* w = runtime.find(breakWindow);
@@ -159,8 +162,8 @@ void openScreenCovers(WindowId breakWindow) {
     coverEveryOtherScreen();
 }
 
-void closeScreenCovers() {
-    auto& c = covers();
+void uncoverScreens() {
+    auto& c = detail::covers();
     for (const auto& connection : c.connections) QObject::disconnect(connection);
     c.connections.clear();
     c.shown.clear();
@@ -168,4 +171,4 @@ void closeScreenCovers() {
     c.open = false;
 }
 
-}  // namespace rt::detail
+}  // namespace rt

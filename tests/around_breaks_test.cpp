@@ -2,13 +2,14 @@
 // break, time away counted as a break, the covers over the other monitors,
 // and the settings that turn each on. Runs on two offscreen monitors, the
 // primary one first.
+#include "around_breaks.h"
+
 #include <QScreen>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "program_fixture.h"
-#include "schedule.h"
 #include "schedule_seams.h"
 #include "settings.h"
 
@@ -27,7 +28,7 @@ const QRect kSecond(1920, 0, 1280, 1024);
 // The program with these settings, started at 0, its notices recorded as
 // (time, seconds shown; 0 for withdrawn).
 struct ScheduledRun : ProgramRun {
-    explicit ScheduledRun(rt::Schedule settings) {
+    explicit ScheduledRun(reminder::Schedule settings) {
         rt::testing::overrideSchedule(settings);
         rt::testing::setNoticeObserver([this](int seconds) { notices.push_back({elapsed(), seconds}); });
         clickStartStop(0);
@@ -291,10 +292,10 @@ private slots:
         const std::string file =
             qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/values-" + std::to_string(++row) + ".conf";
         std::ofstream(file) << "[reminder]\ninterval_minutes=45\n" << line.toStdString() << "\n";
-        const rt::detail::SettingsRead read = rt::detail::readSettings({file});
+        const reminder::detail::SettingsRead read = reminder::detail::readSettings({file});
         std::filesystem::remove(file);
         QCOMPARE(read.schedule,
-                 (rt::Schedule{
+                 (reminder::Schedule{
                      .intervalMinutes = 45, .noticeSeconds = notice, .awayMinutes = away, .allScreens = allScreens}));
         QCOMPARE(read.problems.size(), refused ? 1u : 0u);
         if (refused) {
@@ -308,11 +309,12 @@ private slots:
         const std::string folder = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
         std::ofstream(folder + "/own.conf") << "[reminder]\nnotice_seconds=4\naway_minutes=15\n";
         std::ofstream(folder + "/system.conf") << "[reminder]\nnotice_seconds=30\naway_minutes=5\nall_screens=true\n";
-        const rt::detail::SettingsRead read = rt::detail::readSettings({folder + "/own.conf", folder + "/system.conf"});
+        const reminder::detail::SettingsRead read =
+            reminder::detail::readSettings({folder + "/own.conf", folder + "/system.conf"});
         std::filesystem::remove(folder + "/own.conf");
         std::filesystem::remove(folder + "/system.conf");
         // The own file's refused notice falls back to the system-wide one.
-        QCOMPARE(read.schedule, (rt::Schedule{.noticeSeconds = 30, .awayMinutes = 15, .allScreens = true}));
+        QCOMPARE(read.schedule, (reminder::Schedule{.noticeSeconds = 30, .awayMinutes = 15, .allScreens = true}));
         QCOMPARE(read.problems.size(), 1u);
     }
 };

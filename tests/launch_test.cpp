@@ -5,9 +5,11 @@
 #include <QtTest>
 
 #include "command_line.h"
+#include "platform/paths.h"
 #include "settings.h"
+#include "settings_table.h"
 
-using rt::detail::CommandLine;
+using reminder::detail::CommandLine;
 using Action = CommandLine::Action;
 Q_DECLARE_METATYPE(Action)
 
@@ -42,6 +44,26 @@ class LaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every key of the settings table is in --help and in the README's
+    // table, with what it allows and its default, so neither can drift.
+    void everyKeyIsDocumented() {
+        const std::string help = reminder::detail::helpText();
+        QFile readmeFile(QStringLiteral(PAUZIO_SOURCE_DIR "/README.md"));
+        QVERIFY(readmeFile.open(QIODevice::ReadOnly));
+        const std::string readme = readmeFile.readAll().toStdString();
+        for (const reminder::SettingKey& key : reminder::settingKeys()) {
+            const std::string name(key.name);
+            const std::string row = "| `" + name + "` | " + std::string(key.help) + " | " +
+                                    reminder::allowedValues(key) + " | " + reminder::defaultValue(key) + " |";
+            QVERIFY2(readme.find(row) != std::string::npos, ("README.md lacks the row " + row).c_str());
+            const std::string line = name + "=" + reminder::defaultValue(key);
+            QVERIFY2(help.find(line) != std::string::npos, ("--help lacks " + line).c_str());
+            QVERIFY2(help.find(reminder::allowedValues(key)) != std::string::npos, name.c_str());
+            if (!key.option.empty())
+                QVERIFY2(help.find("--" + std::string(key.option)) != std::string::npos, name.c_str());
+        }
+    }
+
     void theCommandLine_data() {
         QTest::addColumn<QString>("args");
         QTest::addColumn<Action>("action");
@@ -100,7 +122,7 @@ private slots:
         QFETCH(int, interval);
         QFETCH(int, length);
         QFETCH(QString, error);
-        const CommandLine line = rt::detail::parseCommandLine(split(args));
+        const CommandLine line = reminder::detail::parseCommandLine(split(args));
         QCOMPARE(line.action, action);
         if (action == Action::usageError) {
             const QString message = QString::fromStdString(line.error);
@@ -195,7 +217,7 @@ private slots:
         QTemporaryDir dir;
         const std::vector<std::string> files{writeConf(dir, "user.conf", user).toStdString(),
                                              writeConf(dir, "system.conf", system).toStdString()};
-        const auto resolved = rt::detail::resolveSchedule(rt::detail::readSettings(files), {});
+        const auto resolved = reminder::detail::resolveSchedule(reminder::detail::readSettings(files), {});
         QCOMPARE(resolved.schedule.intervalMinutes, interval);
         QCOMPARE(resolved.schedule.breakMinutes, length);
         QVERIFY(resolved.usageError.empty());
@@ -210,8 +232,8 @@ private slots:
     void aFileThatCannotBeReadIsNamed() {
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath("folder.conf"));
-        const auto read = rt::detail::readSettings({dir.filePath("folder.conf").toStdString()});
-        QCOMPARE(read.schedule, rt::Schedule{});
+        const auto read = reminder::detail::readSettings({dir.filePath("folder.conf").toStdString()});
+        QCOMPARE(read.schedule, reminder::Schedule{});
         QCOMPARE(joined(read.problems), "pauzio: " + dir.filePath("folder.conf") + ": not a file; ignored");
     }
 
@@ -242,9 +264,9 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, usageError);
         QTemporaryDir dir;
-        const auto read = rt::detail::readSettings({writeConf(dir, "user.conf", file).toStdString()});
-        const auto line = rt::detail::parseCommandLine(split(args));
-        const auto resolved = rt::detail::resolveSchedule(read, line.schedule);
+        const auto read = reminder::detail::readSettings({writeConf(dir, "user.conf", file).toStdString()});
+        const auto line = reminder::detail::parseCommandLine(split(args));
+        const auto resolved = reminder::detail::resolveSchedule(read, line.schedule);
         QCOMPARE(QString::fromStdString(resolved.usageError), usageError);
         if (usageError.isEmpty()) {
             QCOMPARE(resolved.schedule.intervalMinutes, interval);
@@ -287,7 +309,7 @@ private slots:
         set("XDG_CONFIG_HOME", configHome);
         set("XDG_CONFIG_DIRS", configDirs);
         QStringList found;
-        for (const auto& file : rt::detail::settingsFiles()) found << QString::fromStdString(file);
+        for (const auto& file : reminder::platform::settingsFiles()) found << QString::fromStdString(file);
         set("XDG_CONFIG_HOME", savedHome.isNull() ? "-" : QString::fromUtf8(savedHome));
         set("XDG_CONFIG_DIRS", savedDirs.isNull() ? "-" : QString::fromUtf8(savedDirs));
         QCOMPARE(found, files);

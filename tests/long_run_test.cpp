@@ -1,6 +1,7 @@
 // Long runs in simulated time: a working day and a thousand breaks, with
 // windows, widgets, timers and tray icons back where they were after each.
 #include "program_fixture.h"
+#include "schedule_seams.h"
 
 namespace {
 
@@ -76,6 +77,38 @@ private slots:
                                                             .arg(i + 1)
                                                             .arg(describe(afterEach[i]), describe(before))));
         QCOMPARE(mainHost()->isVisible(), !hiddenInTray);
+    }
+
+    // Each break opens at the click + k hours to the millisecond, however
+    // long each tick, each preparation ahead and each step of a break's
+    // nested loop takes: nothing is re-armed from a moment that came late.
+    void breaksStayOnTheGrid_data() {
+        QTest::addColumn<int>("breaks");
+        QTest::addColumn<int>("costMs");
+        QTest::addColumn<int>("noticeSeconds");
+        QTest::addRow("a working day, work free") << 8 << 0 << 0;
+        QTest::addRow("a working day, everything costs 150 ms") << 8 << 150 << 0;
+        QTest::addRow("a working day with the notice, 150 ms") << 8 << 150 << 60;
+        QTest::addRow("a thousand breaks, 150 ms") << 1000 << 150 << 0;
+    }
+
+    void breaksStayOnTheGrid() {
+        QFETCH(int, breaks);
+        QFETCH(int, costMs);
+        QFETCH(int, noticeSeconds);
+        rt::testing::overridePicture(std::span<const unsigned char>());
+        rt::testing::overrideSchedule(reminder::Schedule{.noticeSeconds = noticeSeconds});
+        ProgramRun run;
+        run.clickStartStop(0);
+        run.at(1, [costMs] { rt::sim::setWorkCost(costMs); });
+        run.run(breaks * hour + 10 * minute);
+        rt::sim::setWorkCost(0);
+        rt::testing::overrideSchedule(std::nullopt);
+        QCOMPARE(int(run.opened.size()), breaks);
+        for (int k = 1; k <= breaks; ++k)
+            QVERIFY2(
+                run.opened[k - 1] == k * hour,
+                qPrintable(QString("break %1 opened at %2 ms, not %3").arg(k).arg(run.opened[k - 1]).arg(k * hour)));
     }
 };
 

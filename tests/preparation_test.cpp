@@ -1,4 +1,4 @@
-// A window that a timer's tick loads is built ahead of the later ticks:
+// A window that a timer's tick loads is built ahead of each tick:
 // the program sees the same events at the same moments as without it, and
 // a preparation that no tick takes is thrown away.
 #include <QApplication>
@@ -33,6 +33,7 @@ const rt::FormDescription& ownerForm() {
         .window = {.design = {0, 0, 200, 100}, .border = rt::Border::none},
         .units = {{.name = "hourly",
                    .kind = rt::UnitKind::timer,
+                   .settings = {.loads = kTarget},
                    .bindings = {{rt::event::tick,
                                  +[] {
                                      log("tick");
@@ -122,9 +123,9 @@ private slots:
             expected.push_back(std::to_string(t0 + i * kInterval + second) + " destroyed");
         }
         QCOMPARE(g_log, expected);
-        // The first tick teaches the timer what it loads; the later ones
-        // find the window built, hidden.
-        QCOMPARE(builtAhead, (std::vector<bool>{false, true, true}));
+        // The form says what the tick loads: every tick, the first one
+        // too, finds the window built, hidden.
+        QCOMPARE(builtAhead, (std::vector<bool>{true, true, true}));
     }
 
     void aPreparationNoTickTakesIsThrownAway_data() {

@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, information);
         QFETCH(QString, instructions);
-        const rt::Schedule schedule{interval, length};
+        const reminder::Schedule schedule{interval, length};
         const auto lines = [](const std::string& text) { return QString::fromStdString(text).split("\r\n"); };
         const QStringList info = lines(main_window::informationText(schedule));
         QCOMPARE(info.size(), 3);

@@ -27,15 +27,10 @@ int main(int argc, char** argv) {
         const int speedup = std::atoi(value);
         rt::testing::rewriteIntervals([speedup](int ms) { return ms / speedup > 0 ? ms / speedup : 1; });
     } else {
-        // Timers armed a little before the hour (the notice's lead, at most
-        // ten minutes; the break built two seconds ahead) keep that lead
-        // before the quick hour, so the quick hour must be longer than it.
-        rt::testing::rewriteIntervals([hour](int ms) {
-            const int beforeTheHour = 3'600'000 - ms;
-            if (beforeTheHour == 0) return hour;
-            if (beforeTheHour > 0 && beforeTheHour <= 600'000 && beforeTheHour < hour) return hour - beforeTheHour;
-            return ms;
-        });
+        // The hourly timer's interval; what comes a little before the hour
+        // (the notice's lead, the break built ahead) keeps its lead before
+        // the quick hour, so the quick hour must be longer than it.
+        rt::testing::rewriteIntervals([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
     }
     if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS")) rt::testing::overrideAwayThreshold(std::atoi(value));
     int kept = 1;
@@ -46,6 +41,6 @@ int main(int argc, char** argv) {
             argv[kept++] = argv[i];
     }
     argv[kept] = nullptr;
-    if (const auto code = rt::handleCommandLine(kept, argv)) return *code;
+    if (const auto code = reminder::handleCommandLine(kept, argv)) return *code;
     return rt::runProgram(kept, argv, &app::startUp);
 }

@@ -5,36 +5,39 @@
 
 #include <utility>
 
-#include "clock.h"
-#include "launch_internal.h"
+#include "surroundings.h"
 
 namespace rt::testing {
 namespace {
+
+namespace detail = reminder::detail;
+namespace platform = reminder::platform;
 
 // The feed of the stand-in sources while the program watches time away.
 detail::AwayFeed g_feed;
 
 // Watches nothing: setAway tells the program instead.
-class StandInWatch final : public detail::platform::Watch {
+class StandInWatch final : public platform::Watch {
 public:
     ~StandInWatch() override { g_feed = nullptr; }
 };
 
-std::vector<std::unique_ptr<detail::platform::Watch>> watchStandIns(int, detail::AwayFeed feed) {
+std::vector<std::unique_ptr<platform::Watch>> watchStandIns(int, detail::AwayFeed feed) {
     g_feed = std::move(feed);
-    std::vector<std::unique_ptr<detail::platform::Watch>> watches;
+    std::vector<std::unique_ptr<platform::Watch>> watches;
     watches.push_back(std::make_unique<StandInWatch>());
     return watches;
 }
 
 }  // namespace
 
-void overrideSchedule(std::optional<Schedule> settings) {
-    const Schedule chosen = settings.value_or(Schedule{});
-    Schedule& schedule = detail::launchState().schedule;
-    schedule.noticeSeconds = chosen.noticeSeconds;
-    schedule.awayMinutes = chosen.awayMinutes;
-    schedule.allScreens = chosen.allScreens;
+void overrideSchedule(std::optional<reminder::Schedule> settings) {
+    const reminder::Schedule chosen = settings.value_or(reminder::Schedule{});
+    reminder::Launch launch = reminder::launch();
+    launch.schedule.noticeSeconds = chosen.noticeSeconds;
+    launch.schedule.awayMinutes = chosen.awayMinutes;
+    launch.schedule.allScreens = chosen.allScreens;
+    reminder::setLaunch(launch);
     detail::install({.awaySources = settings ? detail::AwaySources(watchStandIns) : detail::watchDesktopAway});
 }
 

@@ -13,11 +13,11 @@ namespace rt::testing {
 // Takes the notice, time away and every monitor of this schedule instead of
 // the launch's, and the stand-in sources below instead of the desktop's;
 // nullopt turns the three off again and goes back to the desktop's sources.
-void overrideSchedule(std::optional<Schedule> schedule);
+void overrideSchedule(std::optional<reminder::Schedule> schedule);
 
 // Stands in for the desktop's idle counter (on: the threshold has just been
 // crossed), the session's lock and the machine's sleep, at the clock's now.
-using AwaySource = detail::AwayWatch::Source;
+using AwaySource = reminder::detail::AwayWatch::Source;
 void setAway(AwaySource source, bool on);
 
 // Counts this many milliseconds of time away as a break instead of

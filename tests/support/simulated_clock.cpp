@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "internal.h"
 #include "simulated_time.h"
+#include "surroundings.h"
 
 namespace rt::sim {
 namespace {
@@ -29,16 +30,19 @@ public:
     bool runNext() {
         if (m_entries.empty()) return false;
         auto first = m_entries.begin();
-        m_now = first->first.first;
+        // Work that ran late moves nothing back.
+        m_now = std::max(m_now, first->first.first);
         auto fn = std::move(first->second);
         m_entries.erase(first);
         fn();
+        m_now += workCost;
         return true;
     }
 
     void clear() { m_entries.clear(); }
     Millis now() const { return m_now; }
     int armed = 0;
+    Millis workCost = 0;
 
 private:
     std::map<Key, std::function<void()>> m_entries;
@@ -103,6 +107,8 @@ public:
     }
 
     void wake() override {}
+
+    Millis now() override { return g_schedule->now(); }
 };
 
 }  // namespace
@@ -111,7 +117,8 @@ void enable() {
     if (g_schedule) return;
     g_schedule = new Schedule;
     // Time away, sleep included, is counted on the same simulated clock.
-    detail::install({.clock = std::make_unique<SimulatedClock>(), .wakingClock = [] { return g_schedule->now(); }});
+    detail::install({.clock = std::make_unique<SimulatedClock>()});
+    reminder::detail::install({.wakingClock = [] { return g_schedule->now(); }});
 }
 
 Millis now() { return g_schedule ? g_schedule->now() : 0; }
@@ -123,6 +130,11 @@ void at(Millis t, std::function<void()> step) {
 
 void endAt(Millis t) {
     at(t, [] { detail::Runtime::get().requestQuit(); });
+}
+
+void setWorkCost(Millis cost) {
+    enable();
+    g_schedule->workCost = cost;
 }
 
 int armedTimers() { return g_schedule ? g_schedule->armed : 0; }

@@ -30,6 +30,10 @@ void at(Millis t, std::function<void()> step);
 // last window has gone.
 void endAt(Millis t);
 
+// Each due entry (a tick, a step) then costs this much simulated time, as
+// work on a busy machine would: what comes later must not drift with it.
+void setWorkCost(Millis cost);
+
 // Live timers that are armed, for leak checks.
 int armedTimers();
 

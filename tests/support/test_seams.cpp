@@ -11,7 +11,6 @@
 #include "clock.h"
 #include "internal.h"
 #include "jpeg_decoder.h"
-#include "launch_internal.h"
 #include "preparation.h"
 #include "simulated_time.h"
 
@@ -22,7 +21,6 @@ using detail::Runtime;
 
 std::optional<bool> g_trayAvailable;
 std::function<void(WindowId, bool)> g_observer;
-std::optional<std::span<const unsigned char>> g_picture;
 
 detail::LoadedWindow* windowOf(QObject* object) {
     for (auto& [id, w] : Runtime::get().windows)
@@ -48,8 +46,6 @@ private:
             m_seen.erase(host);
             if (g_observer) g_observer(id, false);
         });
-        if (g_picture && !w.form->window.picture.empty())
-            w.host->setPicture(g_picture->empty() ? QImage() : detail::decodeJpeg(*g_picture));
         if (g_observer) g_observer(id, true);
     }
 
@@ -70,33 +66,6 @@ void watchWindowsOnceRunning() {
     else
         qAddPreRoutine(watchWindows);
 }
-
-// A Qt timer whose interval is rewritten on every arm.
-class RewrittenTickSource final : public detail::TickSource {
-public:
-    RewrittenTickSource(std::unique_ptr<detail::TickSource> real, const std::function<int(int)>& rewrite)
-        : m_real(std::move(real)), m_rewrite(rewrite) {}
-    void arm(int intervalMs) override { m_real->arm(m_rewrite(intervalMs)); }
-    void disarm() override { m_real->disarm(); }
-
-private:
-    std::unique_ptr<detail::TickSource> m_real;
-    const std::function<int(int)>& m_rewrite;
-};
-
-class RewritingClock final : public detail::Clock {
-public:
-    explicit RewritingClock(std::function<int(int)> rewrite) : m_rewrite(std::move(rewrite)) {}
-    std::unique_ptr<detail::TickSource> makeTickSource(std::function<void()> onTick) override {
-        return std::make_unique<RewrittenTickSource>(m_real->makeTickSource(std::move(onTick)), m_rewrite);
-    }
-    void run(const std::function<bool()>& done) override { m_real->run(done); }
-    void wake() override { m_real->wake(); }
-
-private:
-    std::unique_ptr<detail::Clock> m_real = detail::makeQtClock();
-    std::function<int(int)> m_rewrite;
-};
 
 }  // namespace
 
@@ -122,15 +91,12 @@ void reset() {
     runtime.eventsEnabled = true;
 }
 
-void rewriteIntervals(std::function<int(int)> rewrite) {
-    detail::install({.clock = std::make_unique<RewritingClock>(std::move(rewrite))});
-}
+void rewriteIntervals(std::function<int(int)> rewrite) { detail::install({.rewriteInterval = std::move(rewrite)}); }
 
 void overridePicture(std::optional<std::span<const unsigned char>> picture) {
-    g_picture = picture;
-    watchWindowsOnceRunning();
+    Runtime::get().pictureOverride = picture;
 }
 
-void setLaunch(const Launch& launch) { detail::launchState() = launch; }
+void setLaunch(const reminder::Launch& launch) { reminder::setLaunch(launch); }
 
 }  // namespace rt::testing

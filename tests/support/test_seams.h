@@ -25,8 +25,8 @@ void setWindowObserver(std::function<void(WindowId, bool loaded)> observer);
 // test can start the program again in the same process.
 void reset();
 
-// Runs the runtime on Qt's timers with every interval the program writes
-// rewritten (a quick hour for end-to-end tests of an unmodified program).
+// Runs each unit's timer at a rewritten interval for the one the program
+// writes (a quick hour for end-to-end tests of an unmodified program).
 // Before the program starts.
 void rewriteIntervals(std::function<int(int)> rewrite);
 
@@ -36,6 +36,6 @@ void rewriteIntervals(std::function<int(int)> rewrite);
 void overridePicture(std::optional<std::span<const unsigned char>> picture);
 
 // Replaces this run's launch, as if read from the command line.
-void setLaunch(const Launch& launch);
+void setLaunch(const reminder::Launch& launch);
 
 }  // namespace rt::testing

@@ -1,0 +1,147 @@
+// The reminder on the runtime's two hooks: a decorator for the reminder
+// timer's ticks, which puts its state object there, and the observer of
+// windows, which withdraws the notice and covers the other monitors while
+// the break is up.
+#include "around_breaks.h"
+
+#include <QCoreApplication>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hooks.h"
+#include "runtime.h"
+#include "surroundings.h"
+
+namespace reminder {
+namespace detail {
+namespace {
+
+struct AroundBreaks {
+    Schedule settings;  // noticeSeconds, awayMinutes, allScreens are used
+    Targets targets{};
+    std::unique_ptr<AwayWatch> away;
+    std::vector<std::unique_ptr<platform::Watch>> watches;
+    Reminder* reminder = nullptr;
+    // From the surroundings.
+    std::function<AwayWatch::Millis()> wakingClock = platform::wakingClock;
+    Notices notices = desktopNotices();
+    AwaySources awaySources = watchDesktopAway;
+    std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
+};
+
+AroundBreaks& around() {
+    static AroundBreaks s;
+    return s;
+}
+
+bool awayLongEnough() {
+    auto& s = around();
+    return s.away && s.away->awayLongEnough(s.wakingClock());
+}
+
+std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std::function<void()> openBreak) {
+    auto reminder = std::make_unique<Reminder>(Reminder::Hooks{
+        .makeTicks = makeTicks,
+        .openBreak = std::move(openBreak),
+        .makeTimer = rt::makeTimer,
+        .now = rt::now,
+        .showNotice =
+            [](int seconds) {
+                const auto& s = around();
+                s.notices.show(std::string(s.targets.noticeTitle),
+                               std::to_string(seconds) + std::string(s.targets.noticeAfterSeconds), seconds);
+            },
+        .withdrawNotice = [] { around().notices.withdraw(); },
+        .awayLongEnough = awayLongEnough,
+        .breakShown = [] { return rt::isLoaded(around().targets.breakWindow); },
+    });
+    reminder->setNoticeSeconds(around().settings.noticeSeconds);
+    around().reminder = reminder.get();
+    // Forgotten with its window's timer.
+    struct Owned final : rt::TickSource {
+        std::unique_ptr<Reminder> reminder;
+        explicit Owned(std::unique_ptr<Reminder> r) : reminder(std::move(r)) {}
+        ~Owned() override {
+            if (around().reminder == reminder.get()) around().reminder = nullptr;
+        }
+        void arm(int intervalMs) override { reminder->arm(intervalMs); }
+        void disarm() override { reminder->disarm(); }
+    };
+    return std::make_unique<Owned>(std::move(reminder));
+}
+
+void backFromBreak() {
+    if (Reminder* reminder = around().reminder) reminder->restart();
+}
+
+void watchAway(int minutes) {
+    auto& s = around();
+    s.watches.clear();
+    s.away.reset();
+    if (minutes <= 0) return;
+    const int threshold = s.awayThreshold(minutes);
+    s.away = std::make_unique<AwayWatch>(threshold, backFromBreak);
+    s.watches = s.awaySources(threshold, [](AwayWatch::Source source, bool on) {
+        auto& later = around();
+        if (later.away) later.away->set(source, on, later.wakingClock());
+    });
+}
+
+void windowShownOrGone(rt::WindowId window, bool shown) {
+    auto& s = around();
+    if (window != s.targets.breakWindow) return;
+    if (!shown) {
+        rt::uncoverScreens();
+        return;
+    }
+    if (s.reminder) s.reminder->withdrawNotice();
+    if (s.settings.allScreens) rt::coverOtherScreens(window);
+}
+
+}  // namespace
+
+Notices desktopNotices() { return {.show = platform::showNotice, .withdraw = platform::withdrawNotice}; }
+
+std::vector<std::unique_ptr<platform::Watch>> watchDesktopAway(int thresholdMs, AwayFeed feed) {
+    std::vector<std::unique_ptr<platform::Watch>> watches;
+    auto keep = [&watches](std::unique_ptr<platform::Watch> watch) {
+        if (watch) watches.push_back(std::move(watch));
+    };
+    auto from = [&feed](AwayWatch::Source source) { return [feed, source](bool on) { feed(source, on); }; };
+    keep(platform::watchIdle(thresholdMs, from(AwayWatch::Source::idle)));
+    keep(platform::watchSleep(from(AwayWatch::Source::sleep)));
+    keep(platform::watchLock(from(AwayWatch::Source::lock)));
+    return watches;
+}
+
+void install(Surroundings surroundings) {
+    auto& s = around();
+    if (surroundings.wakingClock) s.wakingClock = std::move(surroundings.wakingClock);
+    if (surroundings.notices.show && surroundings.notices.withdraw) s.notices = std::move(surroundings.notices);
+    if (surroundings.awaySources) s.awaySources = std::move(surroundings.awaySources);
+    if (surroundings.awayThreshold) s.awayThreshold = std::move(surroundings.awayThreshold);
+}
+
+}  // namespace detail
+
+void attach(const Schedule& settings, const Targets& targets) {
+    auto& s = detail::around();
+    static bool stopsAtShutDown = false;
+    if (!std::exchange(stopsAtShutDown, true))
+        // While the display connection and the buses still exist: a watch
+        // ends by telling the X server and the bus.
+        qAddPostRoutine([] {
+            detail::around().watches.clear();
+            detail::around().away.reset();
+        });
+    s.settings = settings;
+    s.targets = targets;
+    rt::decorateTimer(targets.reminderTimer, detail::makeReminder);
+    rt::observeWindows(detail::windowShownOrGone);
+    detail::watchAway(s.settings.awayMinutes);
+}
+
+Reminder* current() { return detail::around().reminder; }
+
+}  // namespace reminder

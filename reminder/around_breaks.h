@@ -1,0 +1,32 @@
+// The reminder hooked into the runtime: its state object on the reminder
+// timer, the notice before a break, time away counted as a break, and the
+// other monitors covered during a break. Each addition is off unless the
+// settings turn it on.
+#pragma once
+
+#include <string_view>
+
+#include "launch.h"
+#include "reminder.h"
+#include "units.h"
+
+namespace reminder {
+
+// Which timer is the reminder's and which window is the break, and the
+// texts of the notice.
+struct Targets {
+    rt::UnitRef reminderTimer{-1, -1};
+    rt::WindowId breakWindow = -1;
+    std::string_view noticeTitle{};
+    std::string_view noticeAfterSeconds{};  // the notice reads N and then this
+};
+
+// Takes noticeSeconds, awayMinutes and allScreens of the schedule. Called
+// before the start window is loaded; again with new settings, from the
+// next break on.
+void attach(const Schedule& schedule, const Targets& targets);
+
+// The reminder of the loaded reminder timer, or null.
+Reminder* current();
+
+}  // namespace reminder

@@ -1,0 +1,230 @@
+// Parsing the command line with QCommandLineParser, before the application
+// object exists: nothing here may open a display.
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include "settings_table.h"
+#include "version.h"
+
+namespace reminder::detail {
+namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The application object reads these itself; they stay out of --help.
+const char* const kQtValueOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                       "display",         "geometry",           "style",         "stylesheet",
+                                       "qmljsdebugger"};
+const char* const kQtFlags[] = {"reverse", "widgetcount"};
+
+QString valueName(const SettingKey& key) {
+    return key.kind == SettingKey::Kind::flag ? QStringLiteral("true|false") : q(key.unit).toUpper();
+}
+
+// "a whole number of minutes from 1 to 60"
+std::string takes(const SettingKey& key) {
+    if (key.kind == SettingKey::Kind::flag) return "true or false";
+    const std::string range = "a whole number of " + std::string(key.unit) + " from " + std::to_string(key.min) +
+                              " to " + std::to_string(key.max);
+    return key.zeroTurnsOff ? "0 (off) or " + range : range;
+}
+
+// A value echoed in a message: never more than a line's worth.
+QString shortened(const QString& value) {
+    constexpr qsizetype kMost = 60;
+    return value.size() <= kMost ? value : value.left(kMost) + QStringLiteral("…");
+}
+
+CommandLine usageError(const QString& message) {
+    CommandLine line;
+    line.action = CommandLine::Action::usageError;
+    QString text = message.trimmed();
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    // Qt's own messages start with a capital; ours read on after "pauzio: ".
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    line.error = text.toStdString() + "; see pauzio --help";
+    return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    QCommandLineParser parser;
+    // Qt's options come with one dash (-platform xcb); ours work with one or two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, {});
+    const QCommandLineOption version({"v", "version"}, {});
+    const QCommandLineOption start("start", {});
+    const QCommandLineOption hidden("hidden", {});
+    const QCommandLineOption autostart("autostart", {}, "on|off");
+    parser.addOptions({help, version, start, hidden, autostart});
+    // Each setting with an option, in the order of the settings table.
+    std::vector<std::pair<const SettingKey*, QCommandLineOption>> settings;
+    for (const SettingKey& key : settingKeys())
+        if (!key.option.empty())
+            settings.emplace_back(&key, QCommandLineOption(q(key.option), QString(), valueName(key)));
+    for (const auto& [key, option] : settings) parser.addOption(option);
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option(name, {}, "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option(name, {});
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QStringList list{QStringLiteral("pauzio")};
+    for (const std::string& arg : args) list << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+    if (!parser.parse(list))
+        return usageError(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+    CommandLine line;
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::version;
+        return line;
+    }
+    if (parser.isSet(autostart)) {
+        const QString value = parser.value(autostart);
+        if (value != QLatin1String("on") && value != QLatin1String("off"))
+            return usageError(QStringLiteral("--autostart takes on or off, not '%1'").arg(value));
+        line.action =
+            value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
+        return line;
+    }
+    for (const auto& [key, option] : settings) {
+        if (!parser.isSet(option)) continue;
+        const QString value = parser.value(option);
+        const auto parsed = parseSetting(*key, value.toStdString());
+        if (!parsed)
+            return usageError(
+                QStringLiteral("--%1 takes %2, not '%3'").arg(q(key->option), q(takes(*key)), shortened(value)));
+        line.schedule[std::string(key->name)] = *parsed;
+    }
+    line.start = parser.isSet(start);
+    line.hidden = parser.isSet(hidden);
+    return line;
+}
+
+std::string versionLine() { return "pauzio " + std::string(kVersion); }
+
+namespace {
+
+std::string wrapped(const std::string& text, const std::string& indent) {
+    constexpr std::size_t kWidth = 76;
+    std::string out, line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > kWidth) {
+            out += indent + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
+std::string synopsisOptions() {
+    std::string options = "[--start] [--hidden]";
+    for (const SettingKey& key : settingKeys())
+        if (!key.option.empty()) options += " [--" + std::string(key.option) + " " + valueName(key).toStdString() + "]";
+    return options;
+}
+
+std::string settingOptions() {
+    std::string text;
+    for (const SettingKey& key : settingKeys()) {
+        if (key.option.empty()) continue;
+        std::string help(key.help);
+        help[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(help[0])));
+        text += "    --" + std::string(key.option) + " " + valueName(key).toStdString() + "\n";
+        const std::string range = key.kind == SettingKey::Kind::flag
+                                      ? "true or false"
+                                      : std::to_string(key.min) + " to " + std::to_string(key.max);
+        text +=
+            wrapped(help + ", " + range + (key.zeroTurnsOff ? " or 0 for off" : "") + ", for this run.", "        ");
+    }
+    return text;
+}
+
+std::string settingsFileLines() {
+    std::string text;
+    for (const SettingKey& key : settingKeys()) {
+        const std::string entry = std::string(key.name) + "=" + defaultValue(key);
+        text += "            " + entry + std::string(entry.size() < 23 ? 23 - entry.size() : 1, ' ') + "; " +
+                allowedValues(key) + ": " + std::string(key.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string helpText() {
+    return R"(NAME
+    pauzio - a break reminder: a full-screen stretching chart every hour
+
+SYNOPSIS
+    pauzio )" +
+           synopsisOptions() + R"(
+    pauzio --autostart on|off
+    pauzio --help | --version
+
+DESCRIPTION
+    Once Start (开始) is clicked, Pauzio covers the primary screen with a
+    chart of office stretches and a countdown at every full interval from
+    that click: by default five minutes every hour. Escape ends a break
+    early. Minimised, the window waits in the tray.
+
+OPTIONS
+    --start
+        Arm the reminder at launch, as if Start had been clicked.
+    --hidden
+        Start in the tray, as if minimised. Without a tray the window
+        starts minimised on the taskbar.
+)" + settingOptions() +
+           R"(    --autostart on|off
+        on: start with the session, armed and in the tray (a desktop entry
+        running pauzio --start --hidden); off: no longer. Then exit.
+    -h, --help
+        Show this text and exit.
+    -v, --version
+        Show the version and exit.
+
+FILES
+    $XDG_CONFIG_HOME/pauzio/pauzio.conf (~/.config/pauzio/pauzio.conf)
+        The person's settings. Pauzio reads it and never writes it.
+    /etc/xdg/pauzio/pauzio.conf (each folder of $XDG_CONFIG_DIRS)
+        System-wide defaults; the person's own values come first.
+        Both are INI files with one group, shown here with the defaults:
+            [reminder]
+)" + settingsFileLines() +
+           R"(        A value that is not allowed is named on standard error and
+        ignored: the value of the next file is used, or else the default.
+        The options above come before both files.
+    $XDG_CONFIG_HOME/autostart/io.github.pauzio.Pauzio.desktop
+        The entry that --autostart on writes and --autostart off removes.
+
+EXIT STATUS
+    0 after the main window was closed, and after --help, --version and
+    --autostart; 1 when the autostart entry cannot be written or removed;
+    2 for a command line that is not understood; 255 after a fatal error
+    (no display, for one).
+)";
+}
+
+}  // namespace reminder::detail

@@ -1,0 +1,64 @@
+// Once, before any display is opened: the command line, the settings
+// files, and the options that end the process at once.
+#include "launch.h"
+
+#include <cstdio>
+
+#include "command_line.h"
+#include "platform/autostart.h"
+#include "platform/paths.h"
+#include "settings.h"
+
+namespace reminder {
+namespace {
+
+void printLines(std::FILE* stream, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) std::fprintf(stream, "%s\n", line.c_str());
+    std::fflush(stream);
+}
+
+Launch& launchState() {
+    static Launch state;
+    return state;
+}
+
+}  // namespace
+
+const Launch& launch() { return launchState(); }
+
+void setLaunch(const Launch& launch) { launchState() = launch; }
+
+std::optional<int> handleCommandLine(int argc, char** argv) {
+    using detail::CommandLine;
+    const CommandLine line = detail::parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (line.action) {
+        case CommandLine::Action::usageError:
+            printLines(stderr, {"pauzio: " + line.error});
+            return 2;
+        case CommandLine::Action::help:
+            std::fputs(detail::helpText().c_str(), stdout);
+            return 0;
+        case CommandLine::Action::version:
+            printLines(stdout, {detail::versionLine()});
+            return 0;
+        case CommandLine::Action::autostartOn:
+        case CommandLine::Action::autostartOff: {
+            const auto result = platform::setAutostart(line.action == CommandLine::Action::autostartOn);
+            printLines(result.ok ? stdout : stderr, {"pauzio: " + result.message});
+            return result.ok ? 0 : 1;
+        }
+        case CommandLine::Action::run:
+            break;
+    }
+    const auto resolved = detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), line.schedule);
+    if (!resolved.usageError.empty()) {
+        printLines(stderr, {"pauzio: " + resolved.usageError + "; see pauzio --help"});
+        return 2;
+    }
+    // Problems in the files are told, and the program starts all the same.
+    printLines(stderr, resolved.problems);
+    launchState() = {resolved.schedule, line.start, line.hidden};
+    return std::nullopt;
+}
+
+}  // namespace reminder

@@ -1,0 +1,38 @@
+// What this run was asked to do: the schedule from the settings files and
+// the command line, and whether to arm the reminder and start in the tray.
+// Read before any display is opened; the program sees no Qt type.
+#pragma once
+
+#include <optional>
+
+namespace reminder {
+
+struct Schedule {
+    int intervalMinutes = 60;  // from one break to the next
+    int breakMinutes = 5;      // length of a break
+    // Around the breaks, each off by default.
+    int noticeSeconds = 0;    // a notice this long before each break; 0: none
+    int awayMinutes = 0;      // time away this long counts as a break; 0: not watched
+    bool allScreens = false;  // a break covers every monitor
+    friend bool operator==(const Schedule&, const Schedule&) = default;
+};
+
+struct Launch {
+    Schedule schedule;
+    bool start = false;   // armed at launch, as if Start had been clicked
+    bool hidden = false;  // starts in the tray, as if minimised
+};
+
+// This run's launch; the defaults until handleCommandLine has run.
+const Launch& launch();
+
+// Reads the settings files and the command line. --help, --version,
+// --autostart and usage errors are handled here, with no display: the
+// process should then end with the returned code (0, 1, or 2 for a usage
+// error). Otherwise returns nothing and launch() holds what to do.
+std::optional<int> handleCommandLine(int argc, char** argv);
+
+// Replaces this run's launch (tests, and a reload of the settings).
+void setLaunch(const Launch& launch);
+
+}  // namespace reminder

@@ -1,0 +1,43 @@
+// The desktop's side of the reminder, one file per platform chosen in
+// CMake: idle time, sleep, the session's lock, the notice before a break
+// and a clock that runs on while the machine sleeps. Each answers nothing
+// where the desktop lacks it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace reminder::platform {
+
+// Something being watched; the watching stops when it is destroyed.
+class Watch {
+public:
+    virtual ~Watch() = default;
+};
+
+// onChange(true) once nobody has touched keyboard or mouse for thresholdMs,
+// onChange(false) when input comes back. The program is woken only then,
+// never to look. Null where the desktop has no idle counter.
+std::unique_ptr<Watch> watchIdle(int thresholdMs, std::function<void(bool idle)> onChange);
+
+// The same from GNOME's idle monitor over D-Bus (org.gnome.Mutter.IdleMonitor),
+// which sees every input on X11 and Wayland alike. Null without GNOME.
+std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(bool idle)> onChange);
+
+// onChange(true) as the machine goes to sleep, false once it has resumed.
+std::unique_ptr<Watch> watchSleep(std::function<void(bool asleep)> onChange);
+
+// onChange(true) when the session's screen is locked, false when unlocked.
+std::unique_ptr<Watch> watchLock(std::function<void(bool locked)> onChange);
+
+// Shows the notice before a break, in place of the last one; withdraws it.
+void showNotice(const std::string& title, const std::string& body, int seconds);
+void withdrawNotice();
+
+// Milliseconds on a clock that runs on while the machine sleeps, so that a
+// sleep has a length.
+std::int64_t wakingClock();
+
+}  // namespace reminder::platform

@@ -1,0 +1,13 @@
+// Platforms without idle, sleep, lock or notification sources: nothing is
+// watched and no notice is shown.
+#include "../desktop.h"
+
+namespace reminder::platform {
+
+std::unique_ptr<Watch> watchIdle(int, std::function<void(bool)>) { return nullptr; }
+std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
+std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
+void showNotice(const std::string&, const std::string&, int) {}
+void withdrawNotice() {}
+
+}  // namespace reminder::platform

@@ -1,0 +1,13 @@
+// Without a boot-time clock: the wall clock, which also runs on in sleep.
+#include <chrono>
+
+#include "../desktop.h"
+
+namespace reminder::platform {
+
+std::int64_t wakingClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace reminder::platform

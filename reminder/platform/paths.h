@@ -1,0 +1,13 @@
+// Where the settings files are, one file per platform chosen in CMake.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace reminder::platform {
+
+// The settings files, most important first: the person's own, then the
+// system-wide ones.
+std::vector<std::string> settingsFiles();
+
+}  // namespace reminder::platform

@@ -1,0 +1,39 @@
+// Windows: the notice before a break is a tray balloon. Idle, sleep and
+// lock are not watched here yet.
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <memory>
+
+#include "../desktop.h"
+
+namespace reminder::platform {
+namespace {
+
+std::unique_ptr<QSystemTrayIcon>& balloonIcon() {
+    static std::unique_ptr<QSystemTrayIcon> icon;
+    return icon;
+}
+
+}  // namespace
+
+std::unique_ptr<Watch> watchIdle(int, std::function<void(bool)>) { return nullptr; }
+std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
+std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
+
+void showNotice(const std::string& title, const std::string& body, int seconds) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    auto& icon = balloonIcon();
+    if (!icon) {
+        icon = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+        icon->show();
+    }
+    icon->showMessage(QString::fromStdString(title), QString::fromStdString(body), QSystemTrayIcon::Information,
+                      seconds * 1000);
+}
+
+void withdrawNotice() {
+    // Hiding the icon takes its balloon with it.
+    balloonIcon().reset();
+}
+
+}  // namespace reminder::platform

@@ -1,0 +1,9 @@
+# Windows: the Run key, INI files where QSettings keeps them, the notice as
+# a tray balloon; idle, sleep and lock are not watched.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+target_sources(pauzio_reminder PRIVATE
+    platform/win/autostart_win.cpp
+    platform/win/desktop_win.cpp
+    platform/win/paths_qsettings.cpp
+    platform/dummy/waking_clock_system.cpp)
+target_link_libraries(pauzio_reminder PRIVATE Qt6::Widgets)

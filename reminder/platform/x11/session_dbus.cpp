@@ -1,0 +1,203 @@
+// Linux desktops over D-Bus: sleep and resume from logind, the lock from the
+// session's screensaver, idle time from GNOME's idle monitor (for Wayland
+// sessions), and the notice before a break from the freedesktop
+// notification service. Where a bus or a service is missing,
+// nothing is watched or shown and nothing fails.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QObject>
+#include <QVariantMap>
+
+#include "../desktop.h"
+
+namespace reminder::platform {
+namespace {
+
+class SignalWatch final : public QObject, public Watch {
+    Q_OBJECT
+public:
+    explicit SignalWatch(std::function<void(bool)> onChange) : m_onChange(std::move(onChange)) {}
+
+public slots:
+    void changed(bool on) { m_onChange(on); }
+
+private:
+    std::function<void(bool)> m_onChange;
+};
+
+const QString kIdleMonitor = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+const QString kIdleMonitorPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+
+// Two watches of GNOME's idle monitor: one that fires each time the idle
+// time crosses the threshold, and, once idle, a one-shot one for the next
+// input. The monitor wakes the program only then.
+class IdleMonitorWatch final : public QObject, public Watch {
+    Q_OBJECT
+public:
+    IdleMonitorWatch(int thresholdMs, std::function<void(bool)> onChange)
+        : m_bus(QDBusConnection::sessionBus()), m_onChange(std::move(onChange)) {
+        m_bus.connect(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, QStringLiteral("WatchFired"), this,
+                      SLOT(fired(uint)));
+        QDBusMessage add = call(QStringLiteral("AddIdleWatch"));
+        add << static_cast<qulonglong>(thresholdMs);
+        addWatch(add, &m_idleWatch);
+    }
+    ~IdleMonitorWatch() override {
+        for (uint id : {m_idleWatch, m_activeWatch})
+            if (id != 0) {
+                QDBusMessage remove = call(QStringLiteral("RemoveWatch"));
+                remove << id;
+                m_bus.asyncCall(remove);
+            }
+    }
+
+public slots:
+    void fired(uint id) {
+        if (id == 0) return;
+        if (id == m_idleWatch && m_activeWatch == 0 && !m_idle) {
+            m_idle = true;
+            addWatch(call(QStringLiteral("AddUserActiveWatch")), &m_activeWatch);
+            m_onChange(true);
+        } else if (id == m_activeWatch) {
+            m_activeWatch = 0;  // a user-active watch fires once and is gone
+            m_idle = false;
+            m_onChange(false);
+        }
+    }
+
+private:
+    static QDBusMessage call(const QString& method) {
+        return QDBusMessage::createMethodCall(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, method);
+    }
+
+    // Asynchronous: the id arrives later; a watch that fires before its id
+    // is known cannot be told apart, and none fires that soon.
+    void addWatch(const QDBusMessage& message, uint* id) {
+        auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this, [id](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            const QDBusPendingReply<uint> reply = *call;
+            if (!reply.isError()) *id = reply.value();
+        });
+    }
+
+    QDBusConnection m_bus;
+    std::function<void(bool)> m_onChange;
+    uint m_idleWatch = 0;
+    uint m_activeWatch = 0;
+    bool m_idle = false;
+};
+
+// The screensaver interfaces that tell when the screen locks: KDE's and
+// Xfce's freedesktop one, GNOME's, and Xfce's own.
+struct ScreenSaver {
+    const char* path;
+    const char* interface;
+};
+constexpr ScreenSaver kScreenSavers[] = {
+    {"/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"/ScreenSaver", "org.freedesktop.ScreenSaver"},
+    {"/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
+    {"/org/xfce/ScreenSaver", "org.xfce.ScreenSaver"},
+};
+
+const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+
+// The notification shown now: its id once the service has answered, and
+// whether it was withdrawn before that.
+struct Notice {
+    uint id = 0;
+    bool pending = false;
+    bool withdrawnWhilePending = false;
+};
+
+Notice& notice() {
+    static Notice n;
+    return n;
+}
+
+void closeNotification(uint id) {
+    QDBusMessage close = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications,
+                                                        QStringLiteral("CloseNotification"));
+    close << id;
+    QDBusConnection::sessionBus().asyncCall(close);
+}
+
+}  // namespace
+
+std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(bool)> onChange) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kIdleMonitor)) return nullptr;
+    return std::make_unique<IdleMonitorWatch>(thresholdMs, std::move(onChange));
+}
+
+std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) return nullptr;
+    auto watch = std::make_unique<SignalWatch>(std::move(onChange));
+    if (!bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                     QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), watch.get(),
+                     SLOT(changed(bool))))
+        return nullptr;
+    return watch;
+}
+
+std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return nullptr;
+    auto watch = std::make_unique<SignalWatch>(std::move(onChange));
+    bool any = false;
+    // From whichever service sends it: the screensaver's name differs by
+    // desktop.
+    for (const ScreenSaver& saver : kScreenSavers)
+        any |= bus.connect(QString(), QString::fromLatin1(saver.path), QString::fromLatin1(saver.interface),
+                           QStringLiteral("ActiveChanged"), watch.get(), SLOT(changed(bool)));
+    return any ? std::move(watch) : nullptr;
+}
+
+void showNotice(const std::string& title, const std::string& body, int seconds) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    Notice& n = notice();
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications, QStringLiteral("Notify"));
+    notify << QStringLiteral("Pauzio") << n.id << QStringLiteral("pauzio") << QString::fromStdString(title)
+           << QString::fromStdString(body) << QStringList() << QVariantMap() << seconds * 1000;
+    n.pending = true;
+    n.withdrawnWhilePending = false;
+    // Asynchronous: a service that is slow or absent never holds up the
+    // program; an error reply just means no notice.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        Notice& now = notice();
+        now.pending = false;
+        const QDBusPendingReply<uint> reply = *call;
+        if (reply.isError()) return;
+        now.id = reply.value();
+        if (now.withdrawnWhilePending) {
+            closeNotification(now.id);
+            now.id = 0;
+        }
+    });
+}
+
+void withdrawNotice() {
+    Notice& n = notice();
+    if (n.pending) {
+        n.withdrawnWhilePending = true;
+        return;
+    }
+    if (n.id == 0) return;
+    closeNotification(n.id);
+    n.id = 0;
+}
+
+}  // namespace reminder::platform
+
+#include "session_dbus.moc"

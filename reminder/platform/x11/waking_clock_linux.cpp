@@ -1,0 +1,14 @@
+// Linux's boot-time clock counts the time the machine was asleep too.
+#include <ctime>
+
+#include "../desktop.h"
+
+namespace reminder::platform {
+
+std::int64_t wakingClock() {
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+}  // namespace reminder::platform

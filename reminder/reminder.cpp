@@ -1,0 +1,182 @@
+#include "reminder.h"
+
+#include <utility>
+
+namespace reminder {
+
+Reminder::Reminder(Hooks hooks) : m_hooks(std::move(hooks)) {
+    m_ticks = m_hooks.makeTicks([this] { gridTick(); });
+    m_notice = m_hooks.makeTimer([this] { noticeDue(); });
+    m_postponed = m_hooks.makeTimer([this] {
+        m_postponed->disarm();
+        m_postponedTo.reset();
+        open();
+    });
+    m_resume = m_hooks.makeTimer([this] {
+        m_resume->disarm();
+        if (m_state == State::paused) arm(m_interval);
+    });
+    m_now = m_hooks.makeTimer([this] {
+        m_now->disarm();
+        if (!m_hooks.breakShown()) m_hooks.openBreak();
+    });
+}
+
+Reminder::~Reminder() { withdraw(); }
+
+void Reminder::arm(int intervalMs) {
+    clearSteering();
+    m_resume->disarm();
+    m_interval = intervalMs;
+    m_origin = m_hooks.now();
+    m_state = State::armed;
+    m_ticks->arm(intervalMs);
+    armNotice();
+}
+
+void Reminder::disarm() {
+    clearSteering();
+    m_resume->disarm();
+    m_state = State::stopped;
+    m_ticks->disarm();
+    m_notice->disarm();
+    withdraw();
+}
+
+void Reminder::restart() {
+    if (m_state != State::armed) return;
+    clearSteering();
+    m_origin = m_hooks.now();
+    m_ticks->arm(m_interval);
+    armNotice();
+    withdraw();
+}
+
+void Reminder::postpone(Millis by) {
+    if (m_state != State::armed) return;
+    Millis from = 0;
+    if (m_postponedTo)
+        from = *m_postponedTo;
+    else if (m_hooks.breakShown())
+        from = m_hooks.now();
+    else {
+        // The grid's own tick for this break opens nothing.
+        from = nextGridTick();
+        m_skipNext = true;
+    }
+    m_postponedTo = from + by;
+    armOnce(*m_postponed, *m_postponedTo);
+    withdraw();
+    armNotice();
+}
+
+void Reminder::skip() {
+    if (m_state != State::armed) return;
+    if (m_postponedTo) {
+        m_postponed->disarm();
+        m_postponedTo.reset();
+    } else {
+        m_skipNext = true;
+    }
+    withdraw();
+    armNotice();
+}
+
+void Reminder::breakNow() {
+    if (m_state == State::stopped) return;
+    // From the loop, not from inside the caller's handler.
+    armOnce(*m_now, m_hooks.now());
+}
+
+void Reminder::pause(Millis length) {
+    if (m_state == State::stopped) return;
+    clearSteering();
+    m_ticks->disarm();
+    m_notice->disarm();
+    withdraw();
+    m_state = State::paused;
+    m_resumeAt = m_hooks.now() + length;
+    armOnce(*m_resume, m_resumeAt);
+}
+
+void Reminder::setNoticeSeconds(int seconds) {
+    m_noticeSeconds = seconds;
+    if (m_state == State::armed) armNotice();
+}
+
+std::optional<Millis> Reminder::nextBreak() const {
+    if (m_state != State::armed) return std::nullopt;
+    if (m_postponedTo) return m_postponedTo;
+    return nextGridTick() + (m_skipNext ? m_interval : 0);
+}
+
+std::optional<Millis> Reminder::pausedUntil() const {
+    return m_state == State::paused ? std::optional(m_resumeAt) : std::nullopt;
+}
+
+Millis Reminder::nextGridTick() const {
+    const Millis since = m_hooks.now() - m_origin;
+    return m_origin + (since / m_interval + 1) * m_interval;
+}
+
+void Reminder::gridTick() {
+    if (m_skipNext) {
+        m_skipNext = false;
+        armNotice();
+        return;
+    }
+    // A postponed break that the grid catches up with is this break.
+    if (m_postponedTo) {
+        m_postponed->disarm();
+        m_postponedTo.reset();
+    }
+    open();
+}
+
+void Reminder::open() {
+    // Armed before the break: it stays inside its nested loop until it is
+    // over.
+    armNotice();
+    // Nobody there for a while: that is a break already, and the grid
+    // starts again once the person is back.
+    if (m_hooks.awayLongEnough()) {
+        withdraw();
+        return;
+    }
+    m_hooks.openBreak();
+}
+
+void Reminder::armNotice() {
+    m_notice->disarm();
+    const Millis lead = m_noticeSeconds * Millis{1000};
+    if (lead <= 0 || m_state != State::armed || m_interval <= lead) return;
+    const auto next = nextBreak();
+    if (next && *next - lead > m_hooks.now()) armOnce(*m_notice, *next - lead);
+}
+
+void Reminder::noticeDue() {
+    m_notice->disarm();
+    // Not to nobody, and not over a break that is still up (an interval
+    // hardly longer than the notice).
+    if (m_hooks.awayLongEnough() || m_hooks.breakShown()) return;
+    m_noticeShown = true;
+    m_hooks.showNotice(m_noticeSeconds);
+}
+
+void Reminder::withdraw() {
+    if (!std::exchange(m_noticeShown, false)) return;
+    m_hooks.withdrawNotice();
+}
+
+void Reminder::armOnce(rt::TickSource& timer, Millis at) {
+    timer.arm(static_cast<int>(std::max<Millis>(0, at - m_hooks.now())));
+}
+
+void Reminder::clearSteering() {
+    m_skipNext = false;
+    m_postponedTo.reset();
+    m_postponed->disarm();
+    m_now->disarm();
+}
+
+}  // namespace reminder

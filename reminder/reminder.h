@@ -1,0 +1,94 @@
+// The reminder's one state object: when the next break is due and why.
+// The grid of the Start click (a break at every whole interval from it),
+// a notice some seconds before a break, a restart once the person is back
+// from time away, and the person's own steering: a break postponed,
+// skipped, taken now, or the reminder paused for a while. It decorates the
+// reminder timer's own ticks, so the handlers keep the state they hold
+// (the Start/Stop caption and the timer's interval) and the runtime keeps
+// building each break ahead of its tick.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "hooks.h"
+
+namespace reminder {
+
+using Millis = std::int64_t;
+
+class Reminder final : public rt::TickSource {
+public:
+    enum class State { stopped, armed, paused };
+    // Why the next break comes when it does.
+    enum class Why { grid, postponed };
+
+    struct Hooks {
+        rt::TickMaker makeTicks;          // the timer's own ticks, on the grid of their arming
+        std::function<void()> openBreak;  // raises the timer's tick: the break opens
+        std::function<std::unique_ptr<rt::TickSource>(std::function<void()>)> makeTimer;  // on the same clock
+        std::function<Millis()> now;                                                      // that clock
+        std::function<void(int seconds)> showNotice;                                      // the notice before a break
+        std::function<void()> withdrawNotice;  // the notice is no longer true
+        std::function<bool()> awayLongEnough;  // nobody there: a break would find no one
+        std::function<bool()> breakShown;      // a break is up
+    };
+
+    explicit Reminder(Hooks hooks);
+    ~Reminder() override;
+
+    // What the timer's interval does: Start arms the grid from now, Stop
+    // disarms it.
+    void arm(int intervalMs) override;
+    void disarm() override;
+
+    // The person is back from time away, which was a break: the grid
+    // starts again from now.
+    void restart();
+    // The coming break (or the one up, or the one just announced) comes
+    // this much later; the grid keeps its origin.
+    void postpone(Millis by);
+    // The coming break does not open; the next one comes on the grid.
+    void skip();
+    // A break opens at once, as if its time had come; the grid is kept.
+    void breakNow();
+    // Disarmed for a while, then armed again from that moment.
+    void pause(Millis length);
+
+    // The notice, if shown, is no longer true (the break is up).
+    void withdrawNotice() { withdraw(); }
+
+    // A notice this many seconds before each break; 0: none.
+    void setNoticeSeconds(int seconds);
+
+    State state() const { return m_state; }
+    std::optional<Millis> nextBreak() const;
+    Why why() const { return m_postponedTo ? Why::postponed : Why::grid; }
+    // Until when a paused reminder waits.
+    std::optional<Millis> pausedUntil() const;
+
+private:
+    Millis nextGridTick() const;
+    void gridTick();
+    void open();
+    void armNotice();
+    void noticeDue();
+    void withdraw();
+    void armOnce(rt::TickSource& timer, Millis at);
+    void clearSteering();
+
+    Hooks m_hooks;
+    std::unique_ptr<rt::TickSource> m_ticks, m_notice, m_postponed, m_resume, m_now;
+    State m_state = State::stopped;
+    int m_interval = 0;
+    Millis m_origin = 0;
+    int m_noticeSeconds = 0;
+    bool m_noticeShown = false;
+    bool m_skipNext = false;
+    std::optional<Millis> m_postponedTo;
+    Millis m_resumeAt = 0;
+};
+
+}  // namespace reminder

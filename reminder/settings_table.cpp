@@ -1,0 +1,92 @@
+// The settings table and the rules every reader of a value shares.
+#include "settings_table.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace reminder {
+namespace {
+
+using Kind = SettingKey::Kind;
+
+constexpr SettingKey kKeys[] = {
+    {"interval_minutes", Kind::number, 1, 1440, false, "minutes", "interval", "minutes from one break to the next",
+     &Schedule::intervalMinutes, nullptr},
+    {"break_minutes", Kind::number, 1, 60, false, "minutes", "break",
+     "minutes a break lasts, shorter than the interval", &Schedule::breakMinutes, nullptr},
+    {"notice_seconds", Kind::number, 5, 600, true, "seconds", "", "a notice this many seconds before each break",
+     &Schedule::noticeSeconds, nullptr},
+    {"away_minutes", Kind::number, 1, 120, true, "minutes", "",
+     "this many minutes away (idle, locked, asleep) count as a break", &Schedule::awayMinutes, nullptr},
+    {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
+     &Schedule::allScreens},
+};
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::span<const SettingKey> settingKeys() { return kKeys; }
+
+const SettingKey* findSetting(std::string_view name) {
+    for (const SettingKey& key : kKeys)
+        if (key.name == name) return &key;
+    return nullptr;
+}
+
+std::optional<long long> wholeNumber(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return std::nullopt;
+    // Too many digits for a long long is still a whole number, just far out of range.
+    if (error == std::errc::result_out_of_range)
+        return text.front() == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return error == std::errc() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> parseSetting(const SettingKey& key, std::string_view text) {
+    if (key.kind == Kind::flag) {
+        text = trimmed(text);
+        if (text == "true") return 1;
+        if (text == "false") return 0;
+        return std::nullopt;
+    }
+    const auto number = wholeNumber(text);
+    if (!number) return std::nullopt;
+    if (key.zeroTurnsOff && *number == 0) return 0;
+    if (*number < key.min || *number > key.max) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::string allowedValues(const SettingKey& key) {
+    if (key.kind == Kind::flag) return "true or false";
+    const std::string range = "a whole number from " + std::to_string(key.min) + " to " + std::to_string(key.max);
+    return key.zeroTurnsOff ? "0 (off) or " + range : range;
+}
+
+std::string defaultValue(const SettingKey& key) {
+    const int value = valueIn(Schedule{}, key);
+    if (key.kind == Kind::flag) return value ? "true" : "false";
+    return std::to_string(value);
+}
+
+int valueIn(const Schedule& schedule, const SettingKey& key) {
+    return key.kind == Kind::flag ? (schedule.*key.flag ? 1 : 0) : schedule.*key.number;
+}
+
+void setIn(Schedule& schedule, const SettingKey& key, int value) {
+    if (key.kind == Kind::flag)
+        schedule.*key.flag = value != 0;
+    else
+        schedule.*key.number = value;
+}
+
+}  // namespace reminder

@@ -1,0 +1,53 @@
+// What the runtime offers a layer above it that is not a form: the clock
+// every timer runs on, timers of its own, a decorator for one unit's timer,
+// an observer of windows shown and gone, and covers over the monitors
+// other than the primary one. Plain C++: no Qt type shows here.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "units.h"
+
+namespace rt {
+
+using Millis = std::int64_t;
+
+// One periodic timer; arm() restarts the count, the first tick one whole
+// interval later, and the later ones on the grid of that call.
+class TickSource {
+public:
+    virtual ~TickSource() = default;
+    virtual void arm(int intervalMs) = 0;
+    virtual void disarm() = 0;
+};
+
+// Milliseconds on the clock the runtime's timers and loops run on
+// (monotonic; simulated in tests).
+Millis now();
+
+// A timer of the caller's own on that clock.
+std::unique_ptr<TickSource> makeTimer(std::function<void()> onTick);
+
+// The timer of one unit, decorated: the runtime hands the decorator a maker
+// of the unit's own ticks (which build the window the tick loads ahead of
+// time) and the call that raises the unit's tick event; whatever the
+// decorator returns is what the unit's interval arms and disarms. Set
+// before the unit's window is loaded.
+using TickMaker = std::function<std::unique_ptr<TickSource>(std::function<void()> onTick)>;
+using TimerDecorator =
+    std::function<std::unique_ptr<TickSource>(const TickMaker& makeTicks, std::function<void()> raiseTick)>;
+void decorateTimer(UnitRef unit, TimerDecorator decorator);
+
+// Called once a loaded window has been shown, with true, and once it has
+// been destroyed, with false. One observer; null removes it.
+void observeWindows(std::function<void(WindowId, bool shown)> observer);
+
+// Covers each monitor but the primary one with the window's background
+// picture, above everything there, without taking the focus; they follow
+// monitors that come and go until uncoverScreens().
+void coverOtherScreens(WindowId pictureOf);
+void uncoverScreens();
+
+}  // namespace rt

@@ -1,0 +1,7 @@
+# Windows: SetWindowPos for the stacking; the rest as on a platform with
+# nothing of its own.
+target_sources(pauzio_runtime PRIVATE
+    platform/win/window_stacking_win.cpp
+    platform/dummy/display_lost_dummy.cpp
+    platform/dummy/picture_raster.cpp
+    platform/dummy/process_memory_dummy.cpp)

@@ -1,0 +1,124 @@
+// Building the Qt side of a window from its form: the host, its edit
+// boxes, buttons and labels, hidden at the design size.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+#include "internal.h"
+#include "jpeg_decoder.h"
+#include "widget_style.h"
+#include "window_host.h"
+
+namespace rt::detail {
+namespace {
+
+QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
+    auto* edit = new QPlainTextEdit(host);
+    const auto& s = d.settings;
+    edit->setPlainText(fromCrLf(s.text));
+    edit->setReadOnly(s.readOnly);
+    if (s.readOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setLineWrapMode(s.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (s.staticEdge) {
+        edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        edit->setLineWidth(1);
+    }
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, toColour(s.backgroundColour));
+    palette.setColor(QPalette::Text, toColour(s.textColour));
+    edit->setPalette(palette);
+    edit->document()->setDocumentMargin(2);
+    edit->setFocusPolicy(s.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    applyFont(edit, s);
+    return edit;
+}
+
+QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
+    auto* button = new QPushButton(fromCrLf(d.settings.text), host);
+    const WindowId window = host->id();
+    QObject::connect(button, &QPushButton::clicked,
+                     [window, unit] { Runtime::get().raise(window, unit, event::click); });
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(d.settings.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    applyFont(button, d.settings);
+    return button;
+}
+
+}  // namespace
+
+void warmUpFonts(const std::vector<const FormDescription*>& forms) {
+    // Loads the faces the forms' labels ask for and renders their glyphs
+    // once, so the first break does not wait for the font lookup.
+    for (const FormDescription* form : forms)
+        for (const UnitDescription& unit : form->units) {
+            if (unit.kind != UnitKind::label || unit.settings.fontFamilies.empty()) continue;
+            QWidget probe;
+            applyFont(&probe, unit.settings);
+            QImage canvas(unit.rect.width > 0 ? unit.rect.width : 1, unit.rect.height > 0 ? unit.rect.height : 1,
+                          QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            painter.setFont(probe.font());
+            painter.drawText(canvas.rect(), Qt::TextWordWrap,
+                             fromCrLf(unit.settings.text) + QStringLiteral("0123456789:"));
+        }
+}
+
+std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
+    auto w = std::make_unique<LoadedWindow>();
+    w->id = form.id;
+    w->form = &form;
+    const auto& s = form.window;
+    auto* host = new WindowHost(form.id, s);
+    w->host = host;
+    host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
+    if (!s.picture.empty()) host->setPicture(decodeJpeg(Runtime::get().pictureOverride.value_or(s.picture)));
+
+    // Hidden, at the design size (outer: no frame is known yet).
+    Rect r = s.design;
+    if (s.centred) {
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+        r.left = static_cast<int>((screen.width() - r.width) / 2.0);
+        r.top = static_cast<int>((screen.height() - r.height) / 2.0);
+    }
+    host->setGeometry(clientRectFor(r, QMargins()));
+    if (s.border != Border::none) host->setFixedSize(r.width, r.height);
+    w->reported = r;
+
+    w->units.resize(form.units.size() + 1);
+    for (std::size_t i = 0; i < form.units.size(); ++i) {
+        const auto& d = form.units[i];
+        Unit& unit = w->units[i + 1];
+        unit.description = &d;
+        QWidget* widget = nullptr;
+        switch (d.kind) {
+            case UnitKind::editBox:
+                widget = makeEditBox(host, d);
+                break;
+            case UnitKind::button:
+                widget = makeButton(host, d, static_cast<UnitId>(i + 1));
+                break;
+            case UnitKind::label:
+                widget = new LabelWidget(host, d.settings);
+                break;
+            case UnitKind::timer:
+                break;
+        }
+        if (widget) {
+            widget->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
+            widget->setGeometry(d.rect.left, d.rect.top, d.rect.width, d.rect.height);
+            widget->setVisible(d.settings.visible);
+            host->watchKeys(widget);
+            unit.widget = widget;
+        }
+    }
+    return w;
+}
+
+}  // namespace rt::detail

@@ -1,0 +1,193 @@
+// The reminder's state object alone, on a clock of the test's own: where
+// the breaks fall on the grid of the Start click, and what postpone, skip,
+// a break now, a pause, a notice and time away do to them.
+#include "reminder.h"
+
+#include <QtTest>
+#include <map>
+#include <memory>
+#include <vector>
+
+using reminder::Millis;
+using reminder::Reminder;
+
+namespace {
+
+constexpr Millis kMinute = 60'000;
+constexpr Millis kHour = 60 * kMinute;
+
+// Timers on a virtual clock: run() jumps from one due tick to the next.
+class FakeClock {
+public:
+    class Timer final : public rt::TickSource {
+    public:
+        Timer(FakeClock& clock, std::function<void()> onTick) : m_clock(clock), m_onTick(std::move(onTick)) {}
+        ~Timer() override { disarm(); }
+        void arm(int intervalMs) override {
+            disarm();
+            m_interval = intervalMs;
+            m_due = m_clock.m_now + intervalMs;
+            m_clock.m_armed[this] = m_due;
+        }
+        void disarm() override { m_clock.m_armed.erase(this); }
+        void fire() {
+            // Periodic from its due time, as the runtime's timers are.
+            m_due += m_interval;
+            m_clock.m_armed[this] = m_due;
+            m_onTick();
+        }
+
+    private:
+        FakeClock& m_clock;
+        std::function<void()> m_onTick;
+        int m_interval = 0;
+        Millis m_due = 0;
+    };
+
+    std::unique_ptr<rt::TickSource> make(std::function<void()> onTick) {
+        return std::make_unique<Timer>(*this, std::move(onTick));
+    }
+    Millis now() const { return m_now; }
+
+    // Runs every tick due up to `until`, in order, with steps at their times.
+    void run(Millis until, std::multimap<Millis, std::function<void()>> steps = {}) {
+        for (;;) {
+            Timer* next = nullptr;
+            Millis due = until + 1;
+            for (auto [timer, at] : m_armed)
+                if (at < due) due = at, next = timer;
+            auto step = steps.begin();
+            if (step != steps.end() && step->first <= due) {
+                m_now = step->first;
+                auto fn = std::move(step->second);
+                steps.erase(step);
+                fn();
+                continue;
+            }
+            if (!next) break;
+            m_now = due;
+            next->fire();
+        }
+        m_now = until;
+    }
+
+private:
+    Millis m_now = 0;
+    std::map<Timer*, Millis> m_armed;
+};
+
+struct Run {
+    FakeClock clock;
+    std::vector<Millis> breaks, notices;
+    bool away = false;
+    std::unique_ptr<Reminder> reminder = std::make_unique<Reminder>(Reminder::Hooks{
+        .makeTicks = [this](std::function<void()> f) { return clock.make(std::move(f)); },
+        .openBreak = [this] { breaks.push_back(clock.now()); },
+        .makeTimer = [this](std::function<void()> f) { return clock.make(std::move(f)); },
+        .now = [this] { return clock.now(); },
+        .showNotice = [this](int) { notices.push_back(clock.now()); },
+        .withdrawNotice = [] {},
+        .awayLongEnough = [this] { return away; },
+        .breakShown = [] { return false; },
+    });
+};
+
+using Times = QList<qint64>;
+Times times(const std::vector<Millis>& v) { return Times(v.begin(), v.end()); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Times)
+
+class ReminderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Start at 0 with an hourly interval; one step of steering, then three
+    // hours: where the breaks fall, and when the next one is said to come.
+    void steeringKeepsTheGrid_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("at");
+        QTest::addColumn<Times>("breaks");
+        QTest::addRow("nothing") << "" << qint64(0) << Times{kHour, 2 * kHour, 3 * kHour};
+        QTest::addRow("postpone 5 min") << "postpone" << qint64(59 * kMinute)
+                                        << Times{kHour + 5 * kMinute, 2 * kHour, 3 * kHour};
+        QTest::addRow("postpone twice") << "postpone postpone" << qint64(59 * kMinute)
+                                        << Times{kHour + 10 * kMinute, 2 * kHour, 3 * kHour};
+        QTest::addRow("postpone past the next hour")
+            << "postpone60 postpone" << qint64(30 * kMinute) << Times{2 * kHour, 3 * kHour};
+        QTest::addRow("skip") << "skip" << qint64(10 * kMinute) << Times{2 * kHour, 3 * kHour};
+        QTest::addRow("skip a postponed break")
+            << "postpone skip" << qint64(59 * kMinute) << Times{2 * kHour, 3 * kHour};
+        QTest::addRow("break now") << "now" << qint64(20 * kMinute) << Times{20 * kMinute, kHour, 2 * kHour, 3 * kHour};
+        QTest::addRow("pause 30 min, armed again from its end")
+            << "pause" << qint64(45 * kMinute) << Times{2 * kHour + 15 * kMinute, 3 * kHour + 15 * kMinute};
+        QTest::addRow("stop") << "stop" << qint64(10 * kMinute) << Times{};
+    }
+
+    void steeringKeepsTheGrid() {
+        QFETCH(QString, action);
+        QFETCH(qint64, at);
+        QFETCH(Times, breaks);
+        Run run;
+        run.reminder->arm(static_cast<int>(kHour));
+        std::multimap<Millis, std::function<void()>> steps;
+        for (const QString& a : action.split(' ', Qt::SkipEmptyParts))
+            steps.emplace(at, [&run, a] {
+                Reminder& r = *run.reminder;
+                if (a == "postpone") r.postpone(5 * kMinute);
+                if (a == "postpone60") r.postpone(60 * kMinute);
+                if (a == "skip") r.skip();
+                if (a == "now") r.breakNow();
+                if (a == "pause") r.pause(30 * kMinute);
+                if (a == "stop") r.disarm();
+            });
+        run.clock.run(3 * kHour + 30 * kMinute, std::move(steps));
+        QCOMPARE(times(run.breaks), breaks);
+    }
+
+    void nextBreakSaysWhenAndWhy() {
+        Run run;
+        QCOMPARE(run.reminder->nextBreak(), std::nullopt);
+        run.reminder->arm(static_cast<int>(kHour));
+        run.clock.run(50 * kMinute);
+        QCOMPARE(run.reminder->nextBreak(), std::optional<Millis>(kHour));
+        QCOMPARE(run.reminder->why(), Reminder::Why::grid);
+        run.reminder->postpone(5 * kMinute);
+        QCOMPARE(run.reminder->nextBreak(), std::optional<Millis>(kHour + 5 * kMinute));
+        QCOMPARE(run.reminder->why(), Reminder::Why::postponed);
+        run.reminder->pause(kHour);
+        QCOMPARE(run.reminder->state(), Reminder::State::paused);
+        QCOMPARE(run.reminder->nextBreak(), std::nullopt);
+        QCOMPARE(run.reminder->pausedUntil(), std::optional<Millis>(50 * kMinute + kHour));
+    }
+
+    // The notice comes its lead before each break, a postponed one too.
+    void theNoticeFollowsTheNextBreak() {
+        Run run;
+        run.reminder->setNoticeSeconds(60);
+        run.reminder->arm(static_cast<int>(kHour));
+        std::multimap<Millis, std::function<void()>> steps;
+        steps.emplace(kHour - 30'000, [&run] { run.reminder->postpone(5 * kMinute); });
+        run.clock.run(2 * kHour + kMinute, std::move(steps));
+        QCOMPARE(times(run.notices), (Times{kHour - kMinute, kHour + 4 * kMinute, 2 * kHour - kMinute}));
+        QCOMPARE(times(run.breaks), (Times{kHour + 5 * kMinute, 2 * kHour}));
+    }
+
+    // Away when a break falls due: no break; back, the grid starts again.
+    void timeAwayIsABreak() {
+        Run run;
+        run.reminder->arm(static_cast<int>(kHour));
+        std::multimap<Millis, std::function<void()>> steps;
+        steps.emplace(50 * kMinute, [&run] { run.away = true; });
+        steps.emplace(70 * kMinute, [&run] {
+            run.away = false;
+            run.reminder->restart();
+        });
+        run.clock.run(3 * kHour + 15 * kMinute, std::move(steps));
+        QCOMPARE(times(run.breaks), (Times{70 * kMinute + kHour, 70 * kMinute + 2 * kHour}));
+    }
+};
+
+QTEST_MAIN(ReminderTest)
+#include "reminder_test.moc"
