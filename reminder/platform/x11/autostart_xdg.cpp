@@ -1,10 +1,18 @@
 // The freedesktop autostart entry: $XDG_CONFIG_HOME/autostart (or
-// ~/.config/autostart), read by every desktop at login.
-#include <QDir>
+// ~/.config/autostart), read by every desktop at login. Paths are handled as
+// the bytes the kernel gives, so that what the entry names is checked, not
+// guessed from a decoded copy.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QString>
+#include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
 
 #include "../autostart.h"
 #include "xdg_paths.h"
@@ -14,28 +22,84 @@ namespace {
 
 constexpr char kEntryName[] = "io.github.pauzio.Pauzio.desktop";
 
-QString autostartDir() { return QString::fromStdString(configHome()) + QStringLiteral("/autostart"); }
+// A path in one line of a message: control characters, and every byte of a
+// path that is not UTF-8 beyond ASCII, written as escapes.
+std::string shown(const QByteArray& path) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(path);
+    const bool decoded = !utf8.hasError();
+    QString out;
+    for (const char32_t c : decoded ? text.toUcs4() : QString::fromLatin1(path).toUcs4()) {
+        if (c == '\n' || c == '\t' || c == '\r')
+            out += c == '\n' ? QStringLiteral("\\n") : c == '\t' ? QStringLiteral("\\t") : QStringLiteral("\\r");
+        else if (c < 0x20 || (c >= 0x7f && c < 0xa0) || (!decoded && c >= 0x80))
+            out += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out.toStdString();
+}
+
+std::string errorText(int error) { return std::strerror(error); }
+
+bool sameFile(const QByteArray& a, const char* b) {
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(a.constData(), &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// This executable as the kernel names it (empty when it cannot say).
+QByteArray selfPath() {
+    QByteArray path(256, '\0');
+    for (;;) {
+        const ssize_t size = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+        if (size < 0) return {};
+        if (size < path.size()) return path.left(size);
+        path.resize(path.size() * 2);
+    }
+}
+
+struct Program {
+    QString exec;         // the program part of Exec, quoted
+    std::string problem;  // or why no entry can name this program
+};
 
 // The program the entry runs: "pauzio" when that name on PATH is this very
-// executable, as for an installed package; else this executable's own
-// path, so that a copy outside PATH still starts at login.
-QString program() {
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+// executable, as for an installed package; else this executable's own path,
+// so that a copy outside PATH still starts at login. The Desktop Entry
+// Specification's Exec value is UTF-8 with no control characters, so a path
+// with a newline, a tab or bytes that are not UTF-8 cannot be named there:
+// written raw a newline would even start a second Exec key. A '%' would be
+// written "%%", but GLib looks for the program before it expands that, finds
+// none, and drops the whole entry; so it is refused too.
+Program program() {
     const QString onPath = QStandardPaths::findExecutable(QStringLiteral("pauzio"));
-    if (self.isEmpty() || (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == self))
-        return QStringLiteral("pauzio");
-    QString quoted = self;
+    if (!onPath.isEmpty() && sameFile(QFile::encodeName(onPath), "/proc/self/exe"))
+        return {QStringLiteral("pauzio"), {}};
+    const QByteArray self = selfPath();
+    if (self.isEmpty() || !sameFile(self, "/proc/self/exe"))
+        return {{}, "cannot tell where this program's file is (moved or deleted?); no autostart entry written"};
+    const std::string refused = "cannot name " + shown(self) + " in an autostart entry: ";
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString quoted = utf8(self);
+    if (utf8.hasError()) return {{}, refused + "the path is not UTF-8 text"};
+    for (const QChar c : quoted)
+        if (c.category() == QChar::Other_Control)
+            return {{}, refused + "the path has a control character (a newline, tab or the like)"};
+    if (quoted.contains(QLatin1Char('%')))
+        return {{}, refused + "the path has a '%', and desktops built on GLib do not start such an entry"};
     // Quoted for Exec (", `, $ and \ escaped), then \ escaped once more as
-    // the entry's string values require; % is doubled for field codes.
+    // the entry's string values require.
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('"'), QStringLiteral("\\\""))
         .replace(QLatin1Char('`'), QStringLiteral("\\`"))
         .replace(QLatin1Char('$'), QStringLiteral("\\$"));
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("%%"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return {QLatin1Char('"') + quoted + QLatin1Char('"'), {}};
 }
 
-QByteArray entry() {
+QByteArray entry(const QString& program) {
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
@@ -48,29 +112,70 @@ QByteArray entry() {
                "Terminal=false\n"
                "StartupNotify=false\n"
                "X-GNOME-Autostart-enabled=true\n")
-        .arg(program())
+        .arg(program)
         .toUtf8();
+}
+
+// Creates dir and the folders above it that are missing, 0700 as XDG asks;
+// 0 or the error.
+int makeDirs(const QByteArray& dir) {
+    for (qsizetype slash = dir.indexOf('/', 1);; slash = dir.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? dir : dir.left(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return errno;
+        if (slash < 0) break;
+    }
+    struct stat info {};
+    if (::stat(dir.constData(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+// Puts text at path whole or not at all: written to a new file beside it
+// (whose name does not end in .desktop, so no desktop reads it meanwhile),
+// every byte checked and synced to the disk, then renamed over path. The
+// rename replaces a link at path, never writing through it. 0 or the error.
+int replaceFile(const QByteArray& path, const QByteArray& text) {
+    QByteArray temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    const mode_t mask = ::umask(0);  // read back at once: the mode a new file gets
+    ::umask(mask);
+    int error = ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    for (qsizetype done = 0; error == 0 && done < text.size();) {
+        const ssize_t written = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (written > 0)
+            done += written;
+        else if (written == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.constData(), path.constData()) != 0) error = errno;
+    if (error != 0) ::unlink(temp.constData());
+    return error;
 }
 
 }  // namespace
 
 AutostartResult setAutostart(bool on) {
-    const QString dir = autostartDir();
-    const QString path = dir + QLatin1Char('/') + QLatin1String(kEntryName);
+    const QByteArray dir = QByteArray::fromStdString(configHome()) + "/autostart";
+    const QByteArray path = dir + '/' + kEntryName;
     if (!on) {
-        if (!QFileInfo::exists(path))
-            return {true, "no autostart entry at " + path.toStdString() + "; nothing to remove"};
-        QFile file(path);
-        if (!file.remove())
-            return {false, "cannot remove " + path.toStdString() + ": " + file.errorString().toStdString()};
-        return {true, "removed " + path.toStdString()};
+        // The entry itself goes, a link included; never what it points to.
+        if (::unlink(path.constData()) == 0) return {true, "removed " + shown(path)};
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {true, "no autostart entry at " + shown(path) + "; nothing to remove"};
+        return {false, "cannot remove " + shown(path) + ": " + errorText(error)};
     }
-    if (!QDir().mkpath(dir)) return {false, "cannot create the folder " + dir.toStdString()};
-    // Written whole or not at all: a login never finds half an entry.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(entry()) < 0 || !file.commit())
-        return {false, "cannot write " + path.toStdString() + ": " + file.errorString().toStdString()};
-    return {true, "wrote " + path.toStdString()};
+    const Program named = program();
+    if (!named.problem.empty()) return {false, named.problem};
+    if (const int error = makeDirs(dir))
+        return {false, "cannot create the folder " + shown(dir) + ": " + errorText(error)};
+    if (const int error = replaceFile(path, entry(named.exec)))
+        return {false, "cannot write " + shown(path) + ": " + errorText(error)};
+    return {true, "wrote " + shown(path)};
 }
 
 }  // namespace reminder::platform
