@@ -2,6 +2,7 @@
 # a tray balloon; idle, sleep and lock are not watched.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 target_sources(pauzio_reminder PRIVATE
+    platform/dummy/files_qt.cpp
     platform/win/autostart_win.cpp
     platform/win/desktop_win.cpp
     platform/win/paths_qsettings.cpp

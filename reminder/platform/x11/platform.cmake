@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS DBus Gui)
 pkg_check_modules(XCB_SYNC REQUIRED IMPORTED_TARGET xcb xcb-sync)
 target_sources(pauzio_reminder PRIVATE
+    platform/x11/files_posix.cpp
     platform/x11/autostart_xdg.cpp
     platform/x11/idle_x11.cpp
     platform/x11/paths_xdg.cpp
