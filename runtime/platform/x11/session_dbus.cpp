@@ -93,7 +93,8 @@ private:
 };
 
 // The screensaver interfaces that tell when the screen locks: KDE's and
-// Xfce's freedesktop one, GNOME's, and Xfce's own.
+// Xfce's freedesktop one, GNOME's, and Xfce's own. Each is sent by the
+// program that owns the bus name of the same spelling.
 struct ScreenSaver {
     const char* path;
     const char* interface;
@@ -152,11 +153,16 @@ std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
     bool any = false;
-    // From whichever service sends it: the screensaver's name differs by
-    // desktop.
-    for (const ScreenSaver& saver : kScreenSavers)
-        any |= bus.connect(QString(), QString::fromLatin1(saver.path), QString::fromLatin1(saver.interface),
-                           QStringLiteral("ActiveChanged"), watch.get(), SLOT(changed(bool)));
+    // Only from the screensaver itself: any client on the session bus may
+    // send this signal, and a forged lock would postpone the breaks. Given a
+    // well-known name, QtDBus asks the bus for the unique name that owns it,
+    // follows NameOwnerChanged (a restarted screensaver is heard again) and
+    // drops the signal from every other sender, addressed to us or not.
+    for (const ScreenSaver& saver : kScreenSavers) {
+        const QString name = QString::fromLatin1(saver.interface);
+        any |= bus.connect(name, QString::fromLatin1(saver.path), name, QStringLiteral("ActiveChanged"), watch.get(),
+                           SLOT(changed(bool)));
+    }
     return any ? std::move(watch) : nullptr;
 }
 
