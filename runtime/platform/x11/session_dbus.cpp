@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 #include "../../schedule_platform.h"
+#include "bus_probe.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -138,6 +139,7 @@ std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(boo
 }
 
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
+    if (x11::systemBusIsSilent()) return nullptr;
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
@@ -153,11 +155,10 @@ std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
     bool any = false;
-    // Only from the screensaver itself: any client on the session bus may
-    // send this signal, and a forged lock would postpone the breaks. Given a
-    // well-known name, QtDBus asks the bus for the unique name that owns it,
-    // follows NameOwnerChanged (a restarted screensaver is heard again) and
-    // drops the signal from every other sender, addressed to us or not.
+    // Only from the screensaver itself, or any client could forge a lock and
+    // postpone the breaks: given a well-known name, QtDBus follows the unique
+    // name that owns it (NameOwnerChanged: a restarted screensaver is heard
+    // again) and drops the signal from every other sender.
     for (const ScreenSaver& saver : kScreenSavers) {
         const QString name = QString::fromLatin1(saver.interface);
         any |= bus.connect(name, QString::fromLatin1(saver.path), name, QStringLiteral("ActiveChanged"), watch.get(),
