@@ -10,6 +10,7 @@
 #include <string>
 
 #include "internal.h"
+#include "platform/session_bus.h"
 #include "runtime.h"
 
 namespace rt {
@@ -142,6 +143,13 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // Before Qt first asks for the session bus: one that never answers would
+    // keep the first window, and every break, from coming.
+    if (const std::string givenUp = detail::platform::leaveSilentSessionBus(); !givenUp.empty()) {
+        std::fprintf(stderr, "pauzio: %s\n", givenUp.c_str());
+        std::fflush(stderr);
+    }
 
     g_reserve = new char[64 * 1024];
     std::set_new_handler(onOutOfMemory);

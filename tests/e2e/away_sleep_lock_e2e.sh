@@ -3,13 +3,19 @@
 # reaches the threshold):
 #   away_sleep_lock_e2e.sh sleep: logind (a stand-in on a private bus given
 #     as the system bus) says the machine sleeps from 3 s to 6 s;
-#   away_sleep_lock_e2e.sh lock: the session's screensaver says the screen
-#     is locked from 3 s to 6 s;
+#   away_sleep_lock_e2e.sh lock: the session's screensaver (a stand-in that
+#     owns its names, restarted once after the program has started, so the
+#     program must follow the names to their new owner) says the screen is
+#     locked from 3 s to 6 s;
+#   away_sleep_lock_e2e.sh lock-forged: another client, owning no
+#     screensaver name, sends the same signals on every screensaver object,
+#     to the whole bus and addressed to the program, while the stand-in
+#     owns the names: they change nothing, and the break comes at 8 s;
 #   away_sleep_lock_e2e.sh wayland-idle: on a Wayland session (as the
 #     program sees it), where the X server's idle counter is not used,
 #     GNOME's idle monitor (a stand-in) says nobody is there from 3 s to 6 s.
-# The break due at 8 s does not come; the next comes at 14 s, a whole hour
-# after the return.
+# Otherwise the break due at 8 s does not come; the next comes at 14 s, a
+# whole hour after the return.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -31,9 +37,22 @@ if [[ $mode == sleep ]]; then
     harness_wait 10 harness_bus_name_owned system org.freedesktop.login1 || harness_fail "the stand-in logind did not start: $(cat "$work/logind.log")"
     away() { dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
         org.pauzio.Test.Sleep "boolean:$1" >/dev/null; }
-elif [[ $mode == lock ]]; then
-    away() { dbus-send --session --type=signal /org/freedesktop/ScreenSaver \
-        org.freedesktop.ScreenSaver.ActiveChanged "boolean:$1"; }
+elif [[ $mode == lock* ]]; then
+    savers=(org.freedesktop.ScreenSaver org.gnome.ScreenSaver org.xfce.ScreenSaver)
+    start_saver() {
+        "$py" "$here/fixtures/fake_screensaver.py" serve "${savers[@]}" >>"$work/saver.log" 2>&1 &
+        saver_pid=$!
+        HARNESS_PIDS+=($saver_pid)
+        harness_wait 10 harness_bus_name_owned session org.xfce.ScreenSaver ||
+            harness_fail "the stand-in screensaver did not start: $(cat "$work/saver.log")"
+    }
+    start_saver
+    if [[ $mode == lock ]]; then
+        away() { dbus-send --session --print-reply --dest=org.freedesktop.ScreenSaver /org/pauzio/Test \
+            org.pauzio.Test.Lock "boolean:$1" >/dev/null; }
+    else
+        away() { "$py" "$here/fixtures/fake_screensaver.py" forge "$APP_PID" "$1"; }
+    fi
 else
     "$py" "$here/fixtures/fake_idle_monitor.py" >"$work/monitor.log" 2>&1 &
     HARNESS_PIDS+=($!)
@@ -51,6 +70,14 @@ main=$(harness_main_window) || exit 1
 sleep 0.3
 harness_click_client "$main" 100 24
 clicked=$(harness_now_ms)
+if [[ $mode == lock ]]; then
+    # A new owner with a new unique name: what the program asked the bus at
+    # its start no longer holds.
+    kill "$saver_pid"
+    saver_gone() { ! harness_bus_name_owned session org.freedesktop.ScreenSaver; }
+    harness_wait 10 saver_gone || harness_fail "the stand-in screensaver did not end"
+    start_saver
+fi
 since() { echo $(($(harness_now_ms) - clicked)); }
 there() { xdotool mousemove $((300 + RANDOM % 50)) 300; }
 
@@ -63,8 +90,13 @@ while (($(since) < 20000)); do
     sleep 0.1
 done
 [[ -n "${opened:-}" ]] || harness_fail "no break within 20 s; $(cat "$work/app.log")"
-harness_log "$mode: back at $back ms, break at $opened ms"
-((opened - back > hour - 1000 && opened - back < hour + 1500)) ||
-    harness_fail "$mode: the break opened $opened ms after the click, back at $back: expected a whole hour after the return"
+harness_log "$mode: back at ${back:-(not yet)} ms, break at $opened ms"
+if [[ $mode == lock-forged ]]; then
+    ((opened > hour - 1000 && opened < hour + 1500)) ||
+        harness_fail "$mode: the break opened $opened ms after the click: expected it an hour after the click"
+else
+    ((opened - back > hour - 1000 && opened - back < hour + 1500)) ||
+        harness_fail "$mode: the break opened $opened ms after the click, back at $back: expected a whole hour after the return"
+fi
 kill "$APP_PID"
 echo "e2e_away_$mode: passed"

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 #include "../desktop.h"
+#include "platform/x11/bus_probe.h"
 
 namespace reminder::platform {
 namespace {
@@ -93,7 +94,8 @@ private:
 };
 
 // The screensaver interfaces that tell when the screen locks: KDE's and
-// Xfce's freedesktop one, GNOME's, and Xfce's own.
+// Xfce's freedesktop one, GNOME's, and Xfce's own. Each is sent by the
+// program that owns the bus name of the same spelling.
 struct ScreenSaver {
     const char* path;
     const char* interface;
@@ -137,6 +139,7 @@ std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(boo
 }
 
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
+    if (rt::detail::platform::x11::systemBusIsSilent()) return nullptr;
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
@@ -152,11 +155,15 @@ std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
     bool any = false;
-    // From whichever service sends it: the screensaver's name differs by
-    // desktop.
-    for (const ScreenSaver& saver : kScreenSavers)
-        any |= bus.connect(QString(), QString::fromLatin1(saver.path), QString::fromLatin1(saver.interface),
-                           QStringLiteral("ActiveChanged"), watch.get(), SLOT(changed(bool)));
+    // Only from the screensaver itself, or any client could forge a lock and
+    // postpone the breaks: given a well-known name, QtDBus follows the unique
+    // name that owns it (NameOwnerChanged: a restarted screensaver is heard
+    // again) and drops the signal from every other sender.
+    for (const ScreenSaver& saver : kScreenSavers) {
+        const QString name = QString::fromLatin1(saver.interface);
+        any |= bus.connect(name, QString::fromLatin1(saver.path), name, QStringLiteral("ActiveChanged"), watch.get(),
+                           SLOT(changed(bool)));
+    }
     return any ? std::move(watch) : nullptr;
 }
 

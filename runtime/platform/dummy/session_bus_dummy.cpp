@@ -1,0 +1,8 @@
+// Platforms without a session message bus: nothing to check or leave.
+#include "../session_bus.h"
+
+namespace rt::detail::platform {
+
+std::string leaveSilentSessionBus() { return {}; }
+
+}  // namespace rt::detail::platform

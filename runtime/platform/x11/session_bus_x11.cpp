@@ -1,0 +1,70 @@
+// Linux desktops: the session bus is checked before Qt first uses it, the
+// system bus before the sleep watch does. Where the session bus takes
+// connections and never answers, the process is given the address
+// "disabled:", which libdbus refuses at once, so Qt's accessibility bridge,
+// the tray and the program's own watches find no bus and go on without one
+// instead of waiting on it.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "../session_bus.h"
+#include "bus_probe.h"
+
+namespace rt::detail::platform {
+namespace {
+
+// The line that tells which bus was given up and what goes with it.
+std::string givenUp(const char* bus, const std::string& address, const char* without) {
+    return std::string("the ") + bus + " bus (" + address + ") did not answer within " +
+           std::to_string(x11::kBusAnswerLimit.count() / 1000) + " s; " + without;
+}
+
+// A unix socket path as a D-Bus address: bytes other than these are escaped.
+std::string unixAddress(const std::string& path) {
+    std::string address = "unix:path=";
+    for (const char c : path) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-_/.\\*", c)) {
+            address += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02x", static_cast<unsigned char>(c));
+            address += escaped;
+        }
+    }
+    return address;
+}
+
+}  // namespace
+
+std::string leaveSilentSessionBus() {
+    const char* set = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string address = set ? set : "";
+    // With no address, a client takes the user's bus in XDG_RUNTIME_DIR when
+    // it is there (and otherwise starts one of its own, which is not checked).
+    if (address.empty()) {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return {};
+        address = unixAddress(std::string(runtime) + "/bus");
+    }
+    if (x11::probeBus(address, x11::kBusAnswerLimit) != x11::BusAnswer::silent) return {};
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    return givenUp("session", address,
+                   "going on without it: no accessibility, no StatusNotifierItem tray icon (an XEmbed tray still "
+                   "works), no notices before a break, no screen lock or GNOME idle monitor watched");
+}
+
+bool x11::systemBusIsSilent() {
+    static const bool silent = [] {
+        const char* set = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+        const std::string address = set && *set ? set : "unix:path=/var/run/dbus/system_bus_socket";
+        if (probeBus(address, kBusAnswerLimit) != BusAnswer::silent) return false;
+        const std::string line = givenUp("system", address, "sleep and resume are not watched");
+        std::fprintf(stderr, "pauzio: %s\n", line.c_str());
+        return true;
+    }();
+    return silent;
+}
+
+}  // namespace rt::detail::platform
