@@ -1,9 +1,9 @@
 # What the Debian package carries beside the program, for Debian's policy
 # and lintian: the manual page pauzio.1, written at build time from the
 # built program's --help; the changelog; the copyright file in the
-# machine-readable format, from LICENSE; lintian's overrides. Also finds the
-# Debian package of Qt's xcb platform plugin for Depends. Included from
-# packaging.cmake on Linux.
+# machine-readable format, from LICENSE. Also finds the Debian package of
+# Qt's xcb platform plugin for Depends. Included from packaging.cmake on
+# Linux.
 include("${CMAKE_CURRENT_LIST_DIR}/release.cmake")
 set(_pauzio_debian "${PROJECT_SOURCE_DIR}/assets/debian")
 set(_pauzio_doc_out "${PROJECT_BINARY_DIR}/doc")
@@ -29,17 +29,22 @@ else()
         COMMENT "Writing the manual page pauzio.1 from pauzio --help"
         VERBATIM)
     add_custom_target(pauzio_man_page ALL DEPENDS "${PAUZIO_MAN_PAGE}" "${PAUZIO_MAN_PAGE}.gz")
+    # A build of the program alone (`tools/dev.sh run`) has no page yet; an
+    # install then writes it rather than fail.
+    install(CODE "if(NOT EXISTS \"${PAUZIO_MAN_PAGE}.gz\")
+        execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\" --target pauzio_man_page)
+    endif()")
     install(FILES "${PAUZIO_MAN_PAGE}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
-# The changelog of a native package: changelog.gz in the doc folder.
-add_custom_command(OUTPUT "${_pauzio_doc_out}/changelog.gz"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${PAUZIO_CHANGELOG}" "${_pauzio_doc_out}/changelog"
-    COMMAND "${PAUZIO_GZIP}" -9nf "${_pauzio_doc_out}/changelog"
-    DEPENDS "${PAUZIO_CHANGELOG}"
-    COMMENT "Compressing the changelog"
-    VERBATIM)
-add_custom_target(pauzio_changelog ALL DEPENDS "${_pauzio_doc_out}/changelog.gz")
+# The changelog of a native package: changelog.gz in the doc folder,
+# compressed when CMake configures (release.cmake reconfigures when the
+# changelog changes).
+file(COPY "${PAUZIO_CHANGELOG}" DESTINATION "${_pauzio_doc_out}")
+execute_process(COMMAND "${PAUZIO_GZIP}" -9nf "${_pauzio_doc_out}/changelog" RESULT_VARIABLE _pauzio_code)
+if(NOT _pauzio_code EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress ${_pauzio_doc_out}/changelog")
+endif()
 install(FILES "${_pauzio_doc_out}/changelog.gz" DESTINATION "${_pauzio_docdir}")
 
 # The copyright file: LICENSE's holders and text as a machine-readable
@@ -83,5 +88,8 @@ if(PAUZIO_DPKG_QUERY AND TARGET Qt6::QXcbIntegrationPlugin)
         message(STATUS "No Debian package holds ${_pauzio_xcb}: Depends does not name the xcb platform plugin")
     elseif(NOT _pauzio_xcb_owner STREQUAL _pauzio_gui_owner)
         set(PAUZIO_XCB_PLUGIN_PACKAGE "${_pauzio_xcb_owner}")
+        message(STATUS "Depends: the xcb platform plugin is in ${_pauzio_xcb_owner}")
+    else()
+        message(STATUS "Depends: the xcb platform plugin is in ${_pauzio_xcb_owner}, with Qt's GUI library")
     endif()
 endif()

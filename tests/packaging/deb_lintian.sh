@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lintian on the Debian package that deb_package built: no error and no
-# warning at its default level (overrides, each with its reason, would be
-# installed with the package). lintian does not read the copyright file's
+# warning at its default level. (None is overridden; a tag wrong for Pauzio
+# would be, with its reason, in usr/share/lintian/overrides/pauzio of the
+# package.) lintian does not read the copyright file's
 # machine-readable format in a binary package; python3-debian's parser does,
 # strictly, and it must find the licence of every file.
 # Usage: deb_lintian.sh PYTHON DEB_DIR VERSION WORK_DIR
