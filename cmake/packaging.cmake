@@ -2,6 +2,9 @@
 # Debian package built by CPack. Included from the top-level CMakeLists.txt
 # after every target exists; the executable's own install rule is in app/.
 
+set(PAUZIO_MAINTAINER "Pauzio developers <pauzio@users.noreply.github.com>")
+set(PAUZIO_HOMEPAGE "https://github.com/pauzio/pauzio")
+
 if(UNIX AND NOT APPLE)
     set(_pauzio_assets "${PROJECT_SOURCE_DIR}/assets")
     set(PAUZIO_APP_ID "io.github.pauzio.Pauzio")
@@ -20,8 +23,9 @@ if(UNIX AND NOT APPLE)
     endforeach()
     install(FILES "${_pauzio_assets}/icons/hicolor/scalable/apps/pauzio.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
-    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" RENAME copyright
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/pauzio")
+    # The manual page, the changelog, the copyright file and the package of
+    # the xcb platform plugin.
+    include("${CMAKE_CURRENT_LIST_DIR}/debian.cmake")
 
     # qt_standard_project_setup() gives executables an install RPATH of
     # $ORIGIN:$ORIGIN/../lib for bundled libraries. Pauzio links only system
@@ -32,9 +36,9 @@ endif()
 # CPack: `cmake --build build --target package` or `cd build && cpack -G DEB`.
 set(CPACK_PACKAGE_NAME "pauzio")
 set(CPACK_PACKAGE_VENDOR "Pauzio developers")
-set(CPACK_PACKAGE_CONTACT "Pauzio developers <https://github.com/pauzio/pauzio>")
+set(CPACK_PACKAGE_CONTACT "${PAUZIO_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/pauzio/pauzio")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PAUZIO_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hourly break reminder with a full-screen stretching chart")
 set(CPACK_PACKAGE_DESCRIPTION
     "Pauzio reminds people who sit at a desk all day to take a break. Once an
@@ -59,10 +63,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
 # dpkg-shlibdeps turns the libraries the executable links into Debian
 # package names (libqt6widgets6, libjpeg62-turbo, libxcb1, libc6, ...).
 # What it cannot see is added here: the Song-style CJK face the rest window
-# asks for by name. Qt's xcb platform plugin ships inside libqt6gui6 on
-# Debian 12, which shlibdeps already lists.
+# asks for by name, and the package of Qt's xcb platform plugin, which Qt
+# loads at run time (debian.cmake asks dpkg; on Debian 12 it is
+# libqt6gui6 itself, which shlibdeps lists already).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+if(PAUZIO_XCB_PLUGIN_PACKAGE)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${PAUZIO_XCB_PLUGIN_PACKAGE}")
+endif()
 
 set(CPACK_SOURCE_GENERATOR "TXZ")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/_CPack_Packages/" "\\\\.res$")

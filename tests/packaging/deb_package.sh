@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control fields (Debian
-# package names in Depends, found by dpkg-shlibdeps plus the CJK font) and its
-# contents (under /usr, root-owned, sane modes). With PAUZIO_INSTALL_DEB=1
+# package names in Depends, found by dpkg-shlibdeps plus the CJK font and the
+# xcb platform plugin's package; a Maintainer with an e-mail address) and its
+# contents (under /usr, root-owned, sane modes, the manual page and docs). With PAUZIO_INSTALL_DEB=1
 # (needs root; CI sets it) it also installs the package with apt-get, which
 # pulls the dependencies, starts the installed program and removes it again.
 # Usage: deb_package.sh CPACK BUILD_DIR WORK_DIR VERSION
@@ -44,15 +45,21 @@ echo "Depends: ${depends[*]}"
 for dep in "${depends[@]}"; do
     [[ "$dep" =~ ^[a-z0-9][a-z0-9.+-]+(:[a-z0-9]+)?$ ]] || problem "'$dep' is not a Debian package name"
 done
-for need in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libxcb1 libc6 fonts-arphic-uming; do
+# Qt loads its xcb platform plugin at run time, where dpkg-shlibdeps does not
+# look: the package that holds it on this machine must be named too.
+xcb_plugin=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -1 | cut -d: -f1)
+for need in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libxcb1 libc6 fonts-arphic-uming $xcb_plugin; do
     [[ " ${depends[*]} " == *" $need "* ]] || problem "Depends lacks $need"
 done
+contact='^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
+[[ "$(field Maintainer)" =~ $contact ]] || problem "Maintainer '$(field Maintainer)' is not 'Name <e-mail address>'"
 
 # Contents: paths, owners and modes as dpkg-deb -c lists them.
 listing=$(dpkg-deb -c "$deb") || pkg_fail "dpkg-deb -c failed"
 app_id=io.github.pauzio.Pauzio
 for path in usr/bin/pauzio "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" usr/share/icons/hicolor/scalable/apps/pauzio.svg \
+    usr/share/man/man1/pauzio.1.gz usr/share/doc/pauzio/{copyright,changelog.gz} \
     usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/pauzio.png; do
     grep -q " \./$path\$" <<<"$listing" || problem "package lacks /$path"
 done

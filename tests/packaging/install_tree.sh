@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the tree a desktop
-# expects: exactly the program, its desktop entry, metainfo and theme icons;
+# expects: exactly the program, its desktop entry, metainfo, theme icons,
+# manual page, copyright and changelog;
 # no RPATH in the program; the entry's Exec= and Icon= resolve inside the
 # tree; AppStream accepts the tree as a whole (the launchable points at the
 # installed entry); and the installed program starts.
@@ -27,6 +28,8 @@ expected=(
     share/icons/hicolor/256x256/apps/pauzio.png
     share/icons/hicolor/scalable/apps/pauzio.svg
     share/doc/pauzio/copyright
+    share/doc/pauzio/changelog.gz
+    share/man/man1/pauzio.1.gz
 )
 # Nothing more (no test programs, static libraries or headers), nothing less.
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Turns the text that `pauzio --help` prints into the manual page pauzio.1.
+
+The build runs it on the program it has just linked, so the page always says
+what --help says. It knows the layout of that text, not its content:
+
+    HEADING                 a section: a line at column 0, in capitals
+        text                a paragraph, filled (lines at the section's indent)
+        --option VALUE      an item: an indented line directly followed by
+            description     lines indented one step deeper
+                verbatim    anything deeper still, kept as it is
+
+A line indented by less than eight and not by four ends the build with its
+number, and so does any other line that fits none of these: a change of
+layout is seen, not mis-rendered.
+
+Usage: help_to_man.py --date YYYY-MM-DD --source "pauzio 1.0" --output FILE -- PROGRAM --help
+       help_to_man.py --date ... --source ... --output FILE --input HELP_TEXT_FILE
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+STEP = 4
+# An option as written in a command line: -h, --help, --interval.
+OPTION = re.compile(r"(?<![\w$/~.-])(--?[A-Za-z][A-Za-z0-9-]*)")
+# A placeholder for a value: MINUTES, FILE (not $XDG_CONFIG_HOME).
+PLACEHOLDER = re.compile(r"(?<![\w$/])([A-Z][A-Z0-9_]+)(?![\w/])")
+
+
+class LayoutError(Exception):
+    pass
+
+
+def unicode_escapes(text):
+    """Non-ASCII characters as groff's \\[uXXXX], so the page is plain ASCII
+    and reads the same with or without preconv."""
+    return "".join(c if ord(c) < 128 else "\\[u%04X]" % ord(c) for c in text)
+
+
+def plain(text):
+    return unicode_escapes(text.replace("\\", "\\e"))
+
+
+def escape(text):
+    """Plain text as roff text: backslashes, dashes of options and non-ASCII
+    characters escaped."""
+    return OPTION.sub(lambda m: m.group(1).replace("-", "\\-"), plain(text))
+
+
+def fallbacks(text):
+    """A device without a glyph for a character (the ASCII terminal's for
+    Chinese) shows "?" instead of warning and dropping it."""
+    chars = sorted({c for c in text if ord(c) >= 128})
+    return [".if !c\\[u%04X] .char \\[u%04X] ?" % (ord(c), ord(c)) for c in chars]
+
+
+def line_start(text):
+    """A roff text line: one starting with . or ' would be read as a request."""
+    return "\\&" + text if text[:1] in (".", "'") else text
+
+
+def styled(text):
+    """A command-line form: options in bold, placeholders in italics."""
+    out = []
+    for token in re.split(r"(\s+|[][|,])", text):
+        if not token:
+            continue
+        if OPTION.fullmatch(token):
+            out.append("\\fB" + escape(token) + "\\fR")
+        elif PLACEHOLDER.fullmatch(token):
+            out.append("\\fI" + token + "\\fR")
+        else:
+            out.append(escape(token))
+    return "".join(out)
+
+
+def parse(text):
+    """Splits the help text into (heading, [lines as (number, indent, text)])."""
+    sections = []
+    for number, raw in enumerate(text.splitlines(), 1):
+        line = raw.rstrip()
+        if "\t" in line:
+            raise LayoutError(f"line {number}: a tab; the layout is spaces only")
+        stripped = line.lstrip(" ")
+        indent = len(line) - len(stripped)
+        if not stripped:
+            if sections:
+                sections[-1][1].append((number, None, ""))
+            continue
+        if indent == 0:
+            if not re.fullmatch(r"[A-Z][A-Z0-9 ]*", stripped):
+                raise LayoutError(f"line {number}: '{stripped}' at column 0 is not a heading in capitals")
+            sections.append((stripped, []))
+            continue
+        if not sections:
+            raise LayoutError(f"line {number}: text before the first heading")
+        if indent < 2 * STEP and indent != STEP:
+            raise LayoutError(f"line {number}: indented by {indent}; text and items are indented by {STEP}")
+        sections[-1][1].append((number, indent, stripped))
+    if not sections:
+        raise LayoutError("no section headings in the help text")
+    return sections
+
+
+def body(lines, base, out):
+    """Paragraphs, items and verbatim blocks whose text is indented by base."""
+    i = 0
+    paragraph = []  # the filled lines of the open paragraph
+
+    def close():
+        nonlocal paragraph
+        out.extend(line_start(escape(t)) for t in paragraph)
+        paragraph = []
+
+    started = False
+    while i < len(lines):
+        number, indent, text = lines[i]
+        if indent is None:
+            close()
+            i += 1
+            continue
+        following = lines[i + 1][1] if i + 1 < len(lines) else None
+        if indent == base and following == base + STEP:
+            # An item: this line is its tag, the deeper lines its description.
+            close()
+            # The description starts on a line of its own, as in --help,
+            # even under a tag narrower than the indent.
+            out.extend([".TP", line_start(styled(text)), ".br"])
+            j = i + 1
+            while j < len(lines) and (lines[j][1] is None or lines[j][1] > base):
+                j += 1
+            while j > i + 1 and lines[j - 1][1] is None:
+                j -= 1
+            item(lines[i + 1 : j], base + STEP, out)
+            i = j
+            started = True
+            continue
+        if indent == base:
+            if not paragraph and started:
+                out.append(".PP")
+            paragraph.append(text)
+            started = True
+            i += 1
+            continue
+        if indent > base:
+            close()
+            j = i
+            while j < len(lines) and (lines[j][1] is None or lines[j][1] > base):
+                j += 1
+            verbatim(lines[i:j], out)
+            i = j
+            started = True
+            continue
+        raise LayoutError(f"line {number}: indented by {indent}, less than its section's {base}")
+    close()
+
+
+def item(lines, base, out):
+    """An item's description: paragraphs at base, verbatim blocks deeper."""
+    i = 0
+    first = True
+    while i < len(lines):
+        number, indent, text = lines[i]
+        if indent is None:
+            i += 1
+            continue
+        if indent == base:
+            j = i
+            while j < len(lines) and lines[j][1] == base:
+                j += 1
+            if not first:
+                out.append(".IP")
+            out.extend(line_start(escape(t)) for _, _, t in lines[i:j])
+            i = j
+        elif indent > base:
+            j = i
+            while j < len(lines) and (lines[j][1] is None or lines[j][1] > base):
+                j += 1
+            verbatim(lines[i:j], out, in_item=True)
+            i = j
+        else:
+            raise LayoutError(f"line {number}: indented by {indent} inside an item indented by {base}")
+        first = False
+
+
+def verbatim(lines, out, in_item=False):
+    """Lines kept as they are, indented by their depth below the shallowest.
+    In an item a bare .RS first moves the margin to the item's text."""
+    while lines and lines[-1][1] is None:
+        lines = lines[:-1]
+    least = min(indent for _, indent, _ in lines if indent is not None)
+    opened = [".RS", ".RS %d" % STEP] if in_item else [".RS %d" % STEP]
+    out.extend(opened)
+    out.append(".nf")
+    for _, indent, text in lines:
+        if indent is None:
+            out.append("")
+            continue
+        out.append(line_start(" " * (indent - least) + plain(text)))
+    out.append(".fi")
+    out.extend(".RE" for _ in opened)
+
+
+def synopsis(lines, out):
+    """One line for each form of the command, the program's name in bold."""
+    forms = [text for _, indent, text in lines if indent is not None]
+    for n, form in enumerate(forms):
+        if n:
+            out.append(".br")
+        name, _, rest = form.partition(" ")
+        out.append(line_start("\\fB" + escape(name) + "\\fR " + styled(rest)).rstrip())
+
+
+def name_line(lines):
+    """NAME holds one line, `name - what it is`, as whatis and lexgrog read it."""
+    text = " ".join(t for _, indent, t in lines if indent is not None)
+    match = re.fullmatch(r"(\S+) - (.+)", text)
+    if not match:
+        raise LayoutError(f"NAME is '{text}', not 'name - what it is'")
+    if not re.fullmatch(r"[a-z0-9][a-z0-9._+-]*", match.group(1)):
+        raise LayoutError(f"NAME names '{match.group(1)}', not a program")
+    return match.group(1) + " \\- " + escape(match.group(2))
+
+
+def to_roff(text, date, source):
+    sections = parse(text)
+    if sections[0][0] != "NAME":
+        raise LayoutError(f"the first section is {sections[0][0]}, not NAME")
+    name = name_line(sections[0][1])
+    program = name.split(" ", 1)[0]
+    out = [
+        f'.\\" Manual page of {program}, written by the build from the output of',
+        f'.\\" `{program} --help` (cmake/help_to_man.py): edit that text, not this file.',
+        f'.TH {program.upper()} 1 {date} "{source}" "User Commands"',
+        # No hyphenation and a ragged right edge: option names and file
+        # names stay whole.
+        ".nh",
+        ".ad l",
+    ] + fallbacks(text)
+    for heading, lines in sections:
+        out.append(f'.SH "{heading}"' if " " in heading else f".SH {heading}")
+        if heading == "NAME":
+            out.append(name)
+        elif heading == "SYNOPSIS":
+            synopsis(lines, out)
+        else:
+            body(lines, STEP, out)
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--date", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--output", required=True)
+    parser.add_argument("--input", help="read the help text from this file instead of running a program")
+    parser.add_argument("command", nargs="*")
+    args = parser.parse_args()
+
+    if args.input:
+        with open(args.input, encoding="utf-8") as f:
+            text = f.read()
+    else:
+        if not args.command:
+            parser.error("give the program and its --help after --")
+        # --help needs no display; offscreen keeps Qt from looking for one,
+        # and a sanitizer build's leak report does not fail the build.
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
+        result = subprocess.run(args.command, capture_output=True, env=env)
+        if result.returncode != 0:
+            sys.stderr.write(result.stderr.decode("utf-8", "replace"))
+            sys.exit(f"{' '.join(args.command)} exited with {result.returncode}")
+        text = result.stdout.decode("utf-8")
+    try:
+        page = to_roff(text, args.date, args.source)
+    except LayoutError as error:
+        sys.exit(f"help_to_man: the help text does not follow the layout: {error}")
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,35 @@
+# The release this source is: its version is project(VERSION), its date that
+# of the newest entry of the Debian changelog (assets/debian/changelog), the
+# one place a release is written down. Sets PAUZIO_RELEASE_DATE (YYYY-MM-DD)
+# for the AppStream release and the manual page. A version with no entry of
+# its own stops the configuration: the changelog, the package and the
+# metadata would disagree.
+set(PAUZIO_CHANGELOG "${PROJECT_SOURCE_DIR}/assets/debian/changelog")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PAUZIO_CHANGELOG}")
+file(STRINGS "${PAUZIO_CHANGELOG}" _pauzio_heads REGEX "^[a-z0-9][^ ]* \\(" LIMIT_COUNT 1)
+file(STRINGS "${PAUZIO_CHANGELOG}" _pauzio_trailers REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT _pauzio_heads MATCHES "^pauzio \\(([^)]+)\\)")
+    message(FATAL_ERROR "${PAUZIO_CHANGELOG}: the first line is not 'pauzio (VERSION) ...'")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${PAUZIO_CHANGELOG}: the newest entry is ${CMAKE_MATCH_1}, project(VERSION) is "
+        "${PROJECT_VERSION}; add an entry for ${PROJECT_VERSION} at the top")
+endif()
+if(NOT _pauzio_trailers MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "${PAUZIO_CHANGELOG}: the newest entry's trailer has no date like 'Fri, 18 Dec 2026 12:00:00 +0000'")
+endif()
+set(_pauzio_day "${CMAKE_MATCH_1}")
+set(_pauzio_year "${CMAKE_MATCH_3}")
+set(_pauzio_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND _pauzio_months "${CMAKE_MATCH_2}" _pauzio_month)
+if(_pauzio_month LESS 0)
+    message(FATAL_ERROR "${PAUZIO_CHANGELOG}: '${CMAKE_MATCH_2}' in the newest entry's date is not a month")
+endif()
+math(EXPR _pauzio_month "${_pauzio_month} + 1")
+foreach(_pauzio_part _pauzio_day _pauzio_month)
+    string(LENGTH "${${_pauzio_part}}" _pauzio_length)
+    if(_pauzio_length EQUAL 1)
+        set(${_pauzio_part} "0${${_pauzio_part}}")
+    endif()
+endforeach()
+set(PAUZIO_RELEASE_DATE "${_pauzio_year}-${_pauzio_month}-${_pauzio_day}")
