@@ -106,6 +106,14 @@ def parse(text):
     return sections
 
 
+def deeper_end(lines, i, base):
+    """The end of the run of lines from i that are deeper than base (blank
+    lines inside it included)."""
+    while i < len(lines) and (lines[i][1] is None or lines[i][1] > base):
+        i += 1
+    return i
+
+
 def body(lines, base, out):
     """Paragraphs, items and verbatim blocks whose text is indented by base."""
     i = 0
@@ -118,7 +126,7 @@ def body(lines, base, out):
 
     started = False
     while i < len(lines):
-        number, indent, text = lines[i]
+        _, indent, text = lines[i]
         if indent is None:
             close()
             i += 1
@@ -130,9 +138,7 @@ def body(lines, base, out):
             # The description starts on a line of its own, as in --help,
             # even under a tag narrower than the indent.
             out.extend([".TP", line_start(styled(text)), ".br"])
-            j = i + 1
-            while j < len(lines) and (lines[j][1] is None or lines[j][1] > base):
-                j += 1
+            j = deeper_end(lines, i + 1, base)
             while j > i + 1 and lines[j - 1][1] is None:
                 j -= 1
             item(lines[i + 1 : j], base + STEP, out)
@@ -146,45 +152,34 @@ def body(lines, base, out):
             started = True
             i += 1
             continue
-        if indent > base:
-            close()
-            j = i
-            while j < len(lines) and (lines[j][1] is None or lines[j][1] > base):
-                j += 1
-            verbatim(lines[i:j], out)
-            i = j
-            started = True
-            continue
-        raise LayoutError(f"line {number}: indented by {indent}, less than its section's {base}")
+        # Deeper, and not an item's description: kept verbatim.
+        close()
+        j = deeper_end(lines, i, base)
+        verbatim(lines[i:j], out)
+        i = j
+        started = True
     close()
 
 
 def item(lines, base, out):
     """An item's description: paragraphs at base, verbatim blocks deeper."""
     i = 0
-    first = True
     while i < len(lines):
-        number, indent, text = lines[i]
+        indent = lines[i][1]
         if indent is None:
             i += 1
-            continue
-        if indent == base:
+        elif indent == base:
             j = i
             while j < len(lines) and lines[j][1] == base:
                 j += 1
-            if not first:
+            if i > 0:
                 out.append(".IP")
             out.extend(line_start(escape(t)) for _, _, t in lines[i:j])
             i = j
-        elif indent > base:
-            j = i
-            while j < len(lines) and (lines[j][1] is None or lines[j][1] > base):
-                j += 1
+        else:
+            j = deeper_end(lines, i, base)
             verbatim(lines[i:j], out, in_item=True)
             i = j
-        else:
-            raise LayoutError(f"line {number}: indented by {indent} inside an item indented by {base}")
-        first = False
 
 
 def verbatim(lines, out, in_item=False):
