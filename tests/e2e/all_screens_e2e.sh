@@ -15,8 +15,7 @@ harness_private_bus
 trap 'harness_stop; harness_stop_bus; rm -rf "$config"' EXIT
 
 harness_start 3840x1080
-xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
-xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
+harness_two_monitors
 
 # An ordinary window on the left monitor, which the cover must hide.
 xmessage -geometry 600x300+400+300 -bg white "a window on the left monitor" &

@@ -5,8 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/harness.sh"
 
 harness_start 3840x1080
-xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
-xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
+harness_two_monitors
 
 PAUZIO_E2E_HOUR_MS=3000 harness_run_app "$PAUZIO_E2E"
 main=$(harness_wait_window "$MAIN_TITLE") || exit 1
