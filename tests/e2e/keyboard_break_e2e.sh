@@ -83,7 +83,7 @@ alt-tab)
     xdotool keydown alt key Tab
     sleep 0.5
     shot switcher
-    no_grab >/dev/null && harness_log "no grab while Alt is held: $desktop shows no switcher"
+    no_grab >/dev/null && harness_fail "no keyboard grab while Alt is held: $desktop shows no switcher"
     xdotool keyup alt
     harness_wait 3 no_grab || harness_fail "a keyboard grab is left after Alt+Tab: $(no_grab)"
     harness_wait 3 harness_focus_is "$rest" ||
