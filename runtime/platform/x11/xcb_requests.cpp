@@ -266,11 +266,14 @@ bool focusIsHidden(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
     const xcb_window_t top = topLevelOf(c, focus);
     if (top == keeper) return false;
     if (std::find(covering.begin(), covering.end(), top) != covering.end()) return true;
+    auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr));
     const std::optional<Box> box = boxOf(c, top);
     const std::optional<Box> screen = boxOf(c, root);
-    if (!box || !screen || mapState(c, top) != XCB_MAP_STATE_VIEWABLE) return true;
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !box || !screen) return true;
     const Box centre{box->x + box->width / 2, box->y + box->height / 2, 1, 1};
     if (!centre.overlaps(*screen)) return true;
+    // A popup or a screen locker lies above every window that is managed.
+    if (attributes->override_redirect) return false;
     return std::any_of(covering.begin(), covering.end(), [&](xcb_window_t window) {
         const std::optional<Box> cover = boxOf(c, window);
         return cover && cover->overlaps(centre);

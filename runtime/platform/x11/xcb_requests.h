@@ -71,8 +71,9 @@ xcb_window_t activeWindow(xcb_connection_t* c);
 
 // Whether the keyboard focus is where nobody can see it: on no window,
 // the root, a window not shown, one of the covering top levels other than
-// the keeper, or a window whose centre lies off the screen or on one of
-// them. Never while it is inside the keeper's top level.
+// the keeper, a window whose centre lies off the screen, or a managed one
+// whose centre lies on one of them. Never while it is inside the keeper's
+// top level.
 bool focusIsHidden(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
                    const std::vector<xcb_window_t>& covering);
 
