@@ -9,7 +9,8 @@
 #   other-monitor    two monitors, the primary one covered: a key logger on
 #                    the other one, clicked, gets every key typed during the
 #                    break and keeps the keyboard; a click on the break takes
-#                    it back and Escape ends the break;
+#                    it back; on Xfce, the logger clicked again and closed,
+#                    it comes back to the break; Escape ends the break;
 #   covered-monitor  two monitors and all_screens=true: a window that asks to
 #                    be always on top, shown and activated on the other
 #                    monitor, stays below its cover, which hides it, and the
@@ -44,7 +45,8 @@ keys_log=$(mktemp)
 trap 'harness_stop; rm -f "$keys_log"' EXIT
 if [[ $case == other-monitor ]]; then
     "$PAUZIO_PROBE" log 400 300 600 300 pauzio-keys >"$keys_log" &
-    HARNESS_PIDS+=($!)
+    logger_pid=$!
+    HARNESS_PIDS+=($logger_pid)
     harness_wait 5 grep -q '^window' "$keys_log" || harness_fail "the key logger did not start"
 fi
 logger=$(awk '/^window/{print $2}' "$keys_log")
@@ -106,6 +108,16 @@ other-monitor)
     # A click on the break, as on any window, gives it the keyboard.
     xdotool mousemove $((primary_x + 300)) 300 click 1
     harness_wait 3 harness_focus_is "$rest" || harness_fail "a click on the break gave it no keyboard"
+    # The key logger has it again and closes: it comes back to the break.
+    # (openbox gives it to the main window below the break instead, and the
+    # break takes it back only when clicked: not checked there.)
+    if [[ $desktop == xfce ]]; then
+        xdotool mousemove 700 450 click 1
+        harness_wait 3 harness_focus_is "$logger" || harness_fail "a second click on the other monitor gave it no keyboard"
+        kill "$logger_pid"
+        harness_wait 3 harness_focus_is "$rest" ||
+            harness_fail "the keyboard did not come back to the break when the key logger closed: $(xdotool getwindowfocus)"
+    fi
     ;;
 covered-monitor)
     harness_wait 5 rest_at "0 0 1920 1080" || harness_fail "no cover over the other monitor"

@@ -76,7 +76,9 @@ public:
                 break;
             case XCB_UNMAP_NOTIFY:
                 // The window that had the keyboard may be gone.
-                if (static_cast<const xcb_unmap_notify_event_t*>(message)->event == m_root) scheduleCheck();
+                if (static_cast<const xcb_unmap_notify_event_t*>(message)->event == m_root &&
+                    std::any_of(m_windows.begin(), m_windows.end(), [](const Watched& w) { return w.focusesItself(); }))
+                    scheduleCheck();
                 break;
             case XCB_BUTTON_PRESS:
             case XCB_GE_GENERIC:
