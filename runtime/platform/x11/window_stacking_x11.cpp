@@ -76,8 +76,7 @@ public:
                 break;
             case XCB_UNMAP_NOTIFY:
                 // The window that had the keyboard may be gone.
-                if (static_cast<const xcb_unmap_notify_event_t*>(message)->event == m_root &&
-                    std::any_of(m_windows.begin(), m_windows.end(), [](const Watched& w) { return w.focusesItself(); }))
+                if (static_cast<const xcb_unmap_notify_event_t*>(message)->event == m_root && givesKeyboard())
                     scheduleCheck();
                 break;
             case XCB_BUTTON_PRESS:
@@ -141,6 +140,10 @@ private:
         }
     }
 
+    bool givesKeyboard() const {
+        return std::any_of(m_windows.begin(), m_windows.end(), [](const Watched& w) { return w.focusesItself(); });
+    }
+
     bool isWatched(xcb_window_t window) const {
         return std::any_of(m_windows.begin(), m_windows.end(), [&](const Watched& o) { return o.window == window; });
     }
@@ -194,8 +197,10 @@ private:
     // A click on a window that focuses itself gives it the keyboard, as the
     // window manager would for any other window.
     void whenClicked(xcb_window_t clicked) {
+        if (!givesKeyboard()) return;
+        const xcb_window_t top = topLevelOf(m_c, clicked);
         for (Watched& w : m_windows)
-            if (w.focusesItself() && topLevelOf(m_c, clicked) == topLevelOf(m_c, w.window)) takeKeyboard(w);
+            if (w.focusesItself() && top == topLevelOf(m_c, w.window)) takeKeyboard(w);
     }
 
     void scheduleCheck() {
