@@ -33,7 +33,7 @@ harness_click_client "$main" 100 24
 # not the window manager's frame, which has no window type).
 window_at() {
     local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null); do
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
         [[ "$(harness_geometry "$id")" == "$1" ]] || continue
         xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
     done

@@ -18,7 +18,7 @@ expected=$(harness_centred_main "1920 0 1920 1080")
 harness_click_start "$main"
 rest_shown() {
     local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null); do
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
         [[ "$id" != "$main" && "$(harness_geometry "$id")" == "1920 0 1920 1080" ]] && return 0
     done
     return 1
