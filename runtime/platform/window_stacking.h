@@ -15,10 +15,11 @@ using NativeWindow = std::uintptr_t;
 // it, and keeps it there until forget(). A window that is borderless and
 // covers exactly the primary screen (coversPrimaryScreen) is also asked to
 // be full screen on that monitor, where window managers let it cover panels.
-// Under a window manager that would stack always-on-top windows above it
-// anyway (xfwm4), such a window not yet shown is kept out of the window
-// manager's hands instead: it stacks itself, takes the keyboard focus when
-// shown and gives it back when forgotten.
+// Under a window manager that would stack always-on-top windows above a
+// full-screen window it has focused (xfwm4), a window not yet shown is
+// never focused by it; such a full-screen window gets the keyboard from
+// the seam when shown or clicked, or when the keyboard went to a window it
+// hides, and gives it back when forgotten.
 // False where the platform has no request of its own: the caller then uses
 // the toolkit's stay-on-top hint.
 bool keepAbove(NativeWindow window, bool coversPrimaryScreen);

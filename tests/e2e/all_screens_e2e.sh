@@ -15,8 +15,7 @@ harness_private_bus
 trap 'harness_stop; harness_stop_bus; rm -rf "$config"' EXIT
 
 harness_start 3840x1080
-xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
-xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
+harness_two_monitors
 
 # An ordinary window on the left monitor, which the cover must hide.
 xmessage -geometry 600x300+400+300 -bg white "a window on the left monitor" &
@@ -34,7 +33,7 @@ harness_click_client "$main" 100 24
 # not the window manager's frame, which has no window type).
 window_at() {
     local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null); do
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
         [[ "$(harness_geometry "$id")" == "$1" ]] || continue
         xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
     done
@@ -48,8 +47,8 @@ rest=$(window_at "1920 0 1920 1080")
 sleep 0.5
 harness_net_wm_state "$cover" | grep -q _NET_WM_STATE_ABOVE || harness_fail "the cover is not above: $(harness_net_wm_state "$cover")"
 harness_net_wm_state "$cover" | grep -q _NET_WM_STATE_SKIP_TASKBAR || harness_fail "the cover has a taskbar button"
-# The keyboard is what Escape needs (under xfwm4 the break is unmanaged and
-# so never the window manager's active window).
+# The keyboard is what Escape needs (xfwm4 never focuses the break, so it
+# is never the window manager's active window there).
 harness_wait 3 harness_focus_is "$rest" || harness_fail "the rest window has no keyboard focus: $(xdotool getwindowfocus)"
 
 shot=$(harness_shot "all_screens_${PAUZIO_WM}_break")

@@ -46,12 +46,8 @@ table=(
     "mutter-wayland  | taskbar | window | yes | yes"
     "kwin-wayland    | taskbar | window | yes | yes"
 )
-row=
-for entry in "${table[@]}"; do
-    [[ "$(tr -d ' ' <<<"${entry%%|*}")" == "$desktop" ]] && row=$entry
-done
-[[ -n "$row" ]] || harness_fail "no desktop $desktop in the table"
-IFS='|' read -r _ trip shot input placed <<<"$(tr -d ' ' <<<"$row")"
+row=$(harness_table_row "$desktop" "${table[@]}") || harness_fail "no desktop $desktop in the table"
+IFS='|' read -r _ trip shot input placed <<<"$row"
 skipped() { harness_log "$desktop: not checked here: $*"; }
 
 export PAUZIO_E2E_HOUR_MS=5000

@@ -2,7 +2,7 @@
 # instead of openbox: the main window has its outer size with xfwm4's frame
 # and is centred; minimising hides it into trayer and a double-click brings it
 # back active; a break covers the screen, above and off the taskbar, has
-# the keyboard without being activated (xfwm4 does not manage it), stays
+# the keyboard without being activated (xfwm4 never focuses it), stays
 # above a window that asks to be always on top, and
 # Escape closes it; Escape in the main window ends the program with 0.
 # desktops_xfwm4.sh [WM] runs the same checks under another window manager.

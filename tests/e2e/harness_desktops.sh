@@ -47,7 +47,23 @@ harness_desktop_xvfb() {
 harness_workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4; }
 harness_workarea_is() { [[ "$(harness_workarea)" == "$1" ]]; }
 
-harness_tint2_up() { [[ -n "$(xdotool search --classname tint2 2>/dev/null)" ]] && harness_workarea_is "0, 0, 1920, 1050"; }
+# The screen's "width height".
+harness_screen_size() { xdpyinfo | awk '/dimensions:/{sub("x", " ", $2); print $2}'; }
+
+# tint2's 30-px strip at the bottom of the whole screen, reserved.
+harness_tint2_up() {
+    local w h
+    read -r w h <<<"$(harness_screen_size)"
+    [[ -n "$(xdotool search --classname tint2 2>/dev/null)" ]] && harness_workarea_is "0, 0, $w, $((h - 30))"
+}
+
+# The Xfce panel's 27-px strip at the top, reserved: on the whole screen,
+# or with two monitors known at its start on the one at 0,0 alone.
+harness_xfce_panel_up() {
+    local w h
+    read -r w h <<<"$(harness_screen_size)"
+    harness_workarea_is "0, 27, $w, $((h - 27))" || harness_workarea_is "0, 27, 1920, $((h - 27))"
+}
 
 # tint2 with its default panel: a 30-px strip at the bottom, taskbar, clock
 # and an XEmbed tray.
@@ -70,8 +86,11 @@ harness_xwayland_display() {
         "$HARNESS_DESKTOP_DIR/desktop.log" | tail -1
 }
 
+# harness_start_desktop NAME [WIDTHxHEIGHT [two-monitors]]: an X11 desktop
+# may run on a larger screen, split into two logical monitors before the
+# desktop starts (harness_two_monitors).
 harness_start_desktop() {
-    local name=$1 size=1920x1080
+    local name=$1 size=${2:-1920x1080} monitors=${3:-}
     HARNESS_DESKTOP=$name
     harness_desktop_home
     if [[ $name == openbox-trayer ]]; then
@@ -83,6 +102,7 @@ harness_start_desktop() {
     case "$name" in
     none | xfce | openbox-tint2 | openbox-trayer | mutter-x11 | gnome-shell-x11 | kwin-x11) harness_desktop_xvfb "$size" ;;
     esac
+    [[ $monitors == two-monitors ]] && harness_two_monitors
     case "$name" in
     none) ;;
     xfce)
@@ -90,7 +110,7 @@ harness_start_desktop() {
         harness_desktop_spawn xfwm4 --compositor=off --sm-client-disable
         harness_wait 30 harness_wm_running || harness_fail "xfwm4 did not start: $(harness_desktop_log)"
         harness_desktop_spawn xfce4-panel --sm-client-disable
-        harness_wait 30 harness_workarea_is "0, 27, 1920, 1053" ||
+        harness_wait 30 harness_xfce_panel_up ||
             harness_fail "xfce4-panel did not reserve its strip: $(harness_desktop_log)"
         ;;
     openbox-tint2)

@@ -170,6 +170,24 @@ harness_end_with_breaks() {
     harness_expect_exit 0 10
 }
 
+# The row of a table of "key | value | ..." entries whose key is $1, with
+# no spaces: harness_table_row KEY ENTRY...
+harness_table_row() {
+    local key=$1 entry
+    shift
+    for entry in "$@"; do
+        [[ "$(tr -d ' ' <<<"${entry%%|*}")" == "$key" ]] && { tr -d ' ' <<<"$entry"; return 0; }
+    done
+    return 1
+}
+
+# Splits a 3840 x 1080 screen into two logical monitors side by side, the
+# right one primary, as Qt and the window managers see them.
+harness_two_monitors() {
+    xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
+    xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
+}
+
 # Switches the only output of the Xvfb to a W x H mode, as a monitor change
 # does: the screen takes the mode's size. Xvfb must have been started at
 # least this large. (A mode a client made goes away when the server resets,

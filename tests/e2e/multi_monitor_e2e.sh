@@ -5,8 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/harness.sh"
 
 harness_start 3840x1080
-xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null || harness_fail "xrandr --setmonitor failed"
-xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none >/dev/null || harness_fail "xrandr --setmonitor failed"
+harness_two_monitors
 
 PAUZIO_E2E_HOUR_MS=3000 harness_run_app "$PAUZIO_E2E"
 main=$(harness_wait_window "$MAIN_TITLE") || exit 1
@@ -19,7 +18,7 @@ expected=$(harness_centred_main "1920 0 1920 1080")
 harness_click_start "$main"
 rest_shown() {
     local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible --name "" 2>/dev/null); do
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
         [[ "$id" != "$main" && "$(harness_geometry "$id")" == "1920 0 1920 1080" ]] && return 0
     done
     return 1

@@ -1,8 +1,9 @@
 // X11: the EWMH requests for the always-on-top band, full screen on the
 // primary monitor, activation and the taskbar, sent straight to the window
 // manager with xcb; and a watch that puts a window of that band back on
-// top when another window comes above it. Under xfwm4 a full-screen window
-// of the band is not managed at all, and the watch also keeps its keyboard.
+// top when another window comes above it. Under xfwm4 the window manager
+// never focuses these windows, and the watch gives a full-screen one the
+// keyboard itself whenever the keyboard is somewhere nobody can see.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QTimer>
@@ -26,9 +27,14 @@ constexpr uint32_t kSourcePager = 2;
 struct Watched {
     xcb_window_t window = 0;
     bool fullScreen = false;
-    // Not managed by the window manager: stacks and focuses itself, and
-    // gives the focus back to the window that had it before.
-    bool unmanaged = false;
+    // The window manager never gives it the keyboard (xfwm4).
+    bool wmNeverFocuses = false;
+    bool shownFullScreen = false;
+    // Full screen and never focused by the window manager: the watch gives
+    // it the keyboard when it is shown, clicked, or the keyboard went to a
+    // window it hides; and gives it back to the window that had it before.
+    bool focusesItself() const { return fullScreen && wmNeverFocuses; }
+    bool keyboardOwed = false;
     xcb_window_t focusBefore = XCB_WINDOW_NONE;
     xcb_window_t activeBefore = XCB_WINDOW_NONE;
 };
@@ -47,7 +53,7 @@ public:
 
     void forget(xcb_window_t window) {
         for (const Watched& w : m_windows)
-            if (w.window == window && w.unmanaged) giveFocusBack(w);
+            if (w.window == window && w.focusesItself()) giveFocusBack(w);
         std::erase_if(m_windows, [&](const Watched& o) { return o.window == window; });
         if (m_windows.empty() && m_c) stop();
     }
@@ -68,6 +74,15 @@ public:
             case XCB_CIRCULATE_NOTIFY:
                 scheduleCheck();
                 break;
+            case XCB_UNMAP_NOTIFY:
+                // The window that had the keyboard may be gone.
+                if (static_cast<const xcb_unmap_notify_event_t*>(message)->event == m_root && givesKeyboard())
+                    scheduleCheck();
+                break;
+            case XCB_BUTTON_PRESS:
+            case XCB_GE_GENERIC:
+                if (const xcb_window_t clicked = pressedIn(m_c, event)) whenClicked(clicked);
+                break;
             case XCB_FOCUS_OUT:
                 if (isWatched(static_cast<const xcb_focus_out_event_t*>(message)->event)) scheduleCheck();
                 break;
@@ -84,6 +99,7 @@ public:
                 if (property->window == m_root &&
                     (property->atom == m_stackingList || property->atom == m_activeWindow))
                     scheduleCheck();
+                if (property->atom == m_wmState) whenStateChanged(property->window);
                 break;
             }
             default:
@@ -95,17 +111,39 @@ public:
     void whenMapped(xcb_window_t window) {
         for (Watched& w : m_windows) {
             if (w.window != window) continue;
-            if (w.unmanaged) {
-                w.focusBefore = inputFocus(m_c);
-                w.activeBefore = activeWindow(m_c);
-                restack(w);
+            askAgainOnceManaged(w);
+            if (!w.focusesItself()) continue;
+            w.focusBefore = inputFocus(m_c);
+            w.activeBefore = activeWindow(m_c);
+            w.keyboardOwed = true;
+            if (mapState(m_c, w.window) == XCB_MAP_STATE_VIEWABLE) {
+                takeKeyboard(w);
             } else {
-                askAgainOnceManaged(w);
+                scheduleCheck();
             }
         }
     }
 
 private:
+    // xfwm4 puts a window that leaves full screen (a cover that gave it up)
+    // back into the band it had before, not into the always-on-top one it
+    // asked for: that is asked for anew.
+    void whenStateChanged(xcb_window_t window) {
+        for (Watched& w : m_windows) {
+            if (w.window != window || !w.wmNeverFocuses) continue;
+            const bool fullScreen = hasState(m_c, window, "_NET_WM_STATE_FULLSCREEN");
+            if (w.shownFullScreen && !fullScreen) {
+                askStateAnew(m_c, window, "_NET_WM_STATE_ABOVE");
+                xcb_flush(m_c);
+            }
+            w.shownFullScreen = fullScreen;
+        }
+    }
+
+    bool givesKeyboard() const {
+        return std::any_of(m_windows.begin(), m_windows.end(), [](const Watched& w) { return w.focusesItself(); });
+    }
+
     bool isWatched(xcb_window_t window) const {
         return std::any_of(m_windows.begin(), m_windows.end(), [&](const Watched& o) { return o.window == window; });
     }
@@ -116,8 +154,8 @@ private:
         m_stackingList = atom(c, "_NET_CLIENT_LIST_STACKING");
         m_activeWindow = atom(c, "_NET_ACTIVE_WINDOW");
         m_restackWindow = atom(c, "_NET_RESTACK_WINDOW");
-        m_requestTypes = {m_activeWindow, m_restackWindow, atom(c, "_NET_WM_STATE"),
-                          atom(c, "_NET_WM_FULLSCREEN_MONITORS")};
+        m_wmState = atom(c, "_NET_WM_STATE");
+        m_requestTypes = {m_activeWindow, m_restackWindow, m_wmState, atom(c, "_NET_WM_FULLSCREEN_MONITORS")};
         // Qt selects events on the root itself: ours are added to its mask
         // and taken away again afterwards.
         auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr);
@@ -156,22 +194,37 @@ private:
         xcb_flush(m_c);
     }
 
+    // A click on a window that focuses itself gives it the keyboard, as the
+    // window manager would for any other window.
+    void whenClicked(xcb_window_t clicked) {
+        if (!givesKeyboard()) return;
+        const xcb_window_t top = topLevelOf(m_c, clicked);
+        for (Watched& w : m_windows)
+            if (w.focusesItself() && top == topLevelOf(m_c, w.window)) takeKeyboard(w);
+    }
+
     void scheduleCheck() {
         if (!m_timer->isActive()) m_timer->start(m_pacing.delayBeforeLook(RestackPacing::Clock::now()));
     }
 
     void check() {
         bool restacked = false;
+        std::vector<xcb_window_t> shown;
         for (const Watched& w : m_windows) {
             if (!isMapped(m_c, w.window)) continue;
-            if (isCovered(m_c, topLevelOf(m_c, w.window))) {
+            const xcb_window_t top = topLevelOf(m_c, w.window);
+            shown.push_back(top);
+            if (isCovered(m_c, top)) {
                 restack(w);
                 restacked = true;
-            } else if (w.unmanaged && inputFocus(m_c) != w.window) {
-                // Only the keyboard went elsewhere: it comes back, the window
-                // stays where it is (under a screen locker, say).
-                focus(m_c, w.window);
-                xcb_flush(m_c);
+            }
+        }
+        for (Watched& w : m_windows) {
+            if (!w.focusesItself() || mapState(m_c, w.window) != XCB_MAP_STATE_VIEWABLE) continue;
+            // A window on a monitor that nothing covers keeps the keyboard
+            // (someone types there); one hidden below these windows does not.
+            if (w.keyboardOwed || focusIsHidden(m_c, inputFocus(m_c), topLevelOf(m_c, w.window), shown)) {
+                takeKeyboard(w);
                 restacked = true;
             }
         }
@@ -179,16 +232,23 @@ private:
     }
 
     void restack(const Watched& w) {
-        if (!w.unmanaged) {
-            sendToWindowManager(m_c, w.window, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
-            sendToWindowManager(m_c, w.window, m_restackWindow,
-                                {kSourcePager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
-        }
-        // With no window manager, or none that manages it, the window goes on
-        // top by itself; with one, this is one more request to raise it.
+        sendToWindowManager(m_c, w.window, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+        sendToWindowManager(m_c, w.window, m_restackWindow,
+                            {kSourcePager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
+        // With no window manager the window goes on top by itself; with one,
+        // this is one more request to raise it.
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(m_c, w.window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        if (w.unmanaged) focus(m_c, w.window);
+        xcb_flush(m_c);
+    }
+
+    void takeKeyboard(Watched& w) {
+        if (mapState(m_c, w.window) != XCB_MAP_STATE_VIEWABLE) return;
+        w.keyboardOwed = false;
+        // The window manager is asked first: xfwm4 then counts the window as
+        // the one chosen, and its focus-stealing prevention leaves it be.
+        sendToWindowManager(m_c, w.window, m_activeWindow, {kSourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+        focus(m_c, w.window);
         xcb_flush(m_c);
     }
 
@@ -210,6 +270,7 @@ private:
     xcb_atom_t m_stackingList = 0;
     xcb_atom_t m_activeWindow = 0;
     xcb_atom_t m_restackWindow = 0;
+    xcb_atom_t m_wmState = 0;
     std::vector<xcb_atom_t> m_requestTypes;
     uint32_t m_rootMask = 0;
     std::vector<Watched> m_windows;
@@ -230,17 +291,19 @@ bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
     const auto id = static_cast<xcb_window_t>(window);
     const bool mapped = coversPrimaryScreen ? addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"})
                                             : addStates(c, id, {"_NET_WM_STATE_ABOVE"});
-    // xfwm4 stacks every window that asks to be always on top above any
-    // full-screen one: a full-screen window it does not manage stays on top.
-    const bool unmanaged = coversPrimaryScreen && !mapped && windowManagerName(c) == "Xfwm4";
-    if (unmanaged) bypassWindowManager(c, id);
+    // xfwm4 moves a full-screen window down below every always-on-top one
+    // once it has focused it, and back to the normal band when the focus
+    // leaves: one it never focuses stays in the always-on-top band, and
+    // a break gets the keyboard from the watch instead.
+    const bool neverFocusedByWm = !mapped && windowManagerName(c) == "Xfwm4";
+    if (neverFocusedByWm) refuseFocusFromWindowManager(c, id);
     // Not yet mapped: the runtime activates a dialog when it shows it.
     if (mapped) {
         constexpr uint32_t sourceApplication = 1;
         sendToWindowManager(c, id, atom(c, "_NET_ACTIVE_WINDOW"), {sourceApplication, XCB_CURRENT_TIME, 0, 0, 0});
     }
     xcb_flush(c);
-    stayInFront().watch(c, {id, coversPrimaryScreen, unmanaged});
+    stayInFront().watch(c, {id, coversPrimaryScreen, neverFocusedByWm});
     if (mapped) stayInFront().whenMapped(id);
     return true;
 }

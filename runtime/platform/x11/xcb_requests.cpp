@@ -116,6 +116,23 @@ bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<c
     return false;
 }
 
+bool hasState(xcb_connection_t* c, xcb_window_t window, const char* stateName) {
+    const xcb_atom_t state = atom(c, stateName);
+    auto property = reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!property || property->format != 32 || property->type != XCB_ATOM_ATOM) return false;
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(property.get()));
+    const auto* last = first + xcb_get_property_value_length(property.get()) / 4;
+    return std::find(first, last, state) != last;
+}
+
+void askStateAnew(xcb_connection_t* c, xcb_window_t window, const char* stateName) {
+    constexpr uint32_t remove = 0, add = 1, sourceApplication = 1;
+    const xcb_atom_t state = atom(c, stateName);
+    for (const uint32_t action : {remove, add})
+        sendToWindowManager(c, window, atom(c, "_NET_WM_STATE"), {action, state, 0, sourceApplication, 0});
+}
+
 std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     if (!randr || !randr->present) return std::nullopt;
@@ -175,9 +192,29 @@ std::string windowManagerName(xcb_connection_t* c) {
     return result;
 }
 
-void bypassWindowManager(xcb_connection_t* c, xcb_window_t window) {
-    const uint32_t on = 1;
-    xcb_change_window_attributes(c, window, XCB_CW_OVERRIDE_REDIRECT, &on);
+void refuseFocusFromWindowManager(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t takeFocus = atom(c, "WM_TAKE_FOCUS");
+    const auto hintsCookie = xcb_get_property(c, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9);
+    const auto protocolsCookie = xcb_get_property(c, 0, window, protocols, XCB_ATOM_ATOM, 0, 32);
+    auto hints = reply(xcb_get_property_reply(c, hintsCookie, nullptr));
+    auto listed = reply(xcb_get_property_reply(c, protocolsCookie, nullptr));
+    // WM_HINTS: flags, input, then the rest as the toolkit set it.
+    constexpr uint32_t inputHint = 1;
+    uint32_t fields[9] = {};
+    if (hints && hints->format == 32)
+        std::memcpy(
+            fields, xcb_get_property_value(hints.get()),
+            std::min<std::size_t>(sizeof fields, static_cast<std::size_t>(xcb_get_property_value_length(hints.get()))));
+    fields[0] |= inputHint;
+    fields[1] = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, fields);
+    if (!listed || listed->format != 32 || listed->type != XCB_ATOM_ATOM) return;
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(listed.get()));
+    std::vector<xcb_atom_t> kept(first, first + xcb_get_property_value_length(listed.get()) / 4);
+    std::erase(kept, takeFocus);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(kept.size()), kept.data());
 }
 
 xcb_window_t inputFocus(xcb_connection_t* c) {
@@ -187,6 +224,27 @@ xcb_window_t inputFocus(xcb_connection_t* c) {
 
 void focus(xcb_connection_t* c, xcb_window_t window) {
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+}
+
+xcb_window_t pressedIn(xcb_connection_t* c, const xcb_generic_event_t* event) {
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_BUTTON_PRESS) return reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
+    if (type != XCB_GE_GENERIC) return XCB_WINDOW_NONE;
+    static xcb_connection_t* cachedFor = nullptr;
+    static uint8_t xinput = 0;
+    if (cachedFor != c) {
+        constexpr char name[] = "XInputExtension";
+        auto r = reply(xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr));
+        xinput = r && r->present ? r->major_opcode : 0;
+        cachedFor = c;
+    }
+    // An XInput 2 device event: its type at byte 8, the event window at 24.
+    constexpr uint16_t xiButtonPress = 4;
+    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+    if (xinput == 0 || generic->extension != xinput || generic->event_type != xiButtonPress) return XCB_WINDOW_NONE;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    std::memcpy(&window, reinterpret_cast<const char*>(event) + 24, sizeof window);
+    return window;
 }
 
 xcb_window_t activeWindow(xcb_connection_t* c) { return windowProperty(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW")); }
@@ -199,6 +257,27 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
         window = tree->parent;
     }
     return window;
+}
+
+bool focusIsHidden(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
+                   const std::vector<xcb_window_t>& covering) {
+    const xcb_window_t root = rootOf(c);
+    if (focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) return true;
+    const xcb_window_t top = topLevelOf(c, focus);
+    if (top == keeper) return false;
+    if (std::find(covering.begin(), covering.end(), top) != covering.end()) return true;
+    auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr));
+    const std::optional<Box> box = boxOf(c, top);
+    const std::optional<Box> screen = boxOf(c, root);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !box || !screen) return true;
+    const Box centre{box->x + box->width / 2, box->y + box->height / 2, 1, 1};
+    if (!centre.overlaps(*screen)) return true;
+    // A popup or a screen locker lies above every window that is managed.
+    if (attributes->override_redirect) return false;
+    return std::any_of(covering.begin(), covering.end(), [&](xcb_window_t window) {
+        const std::optional<Box> cover = boxOf(c, window);
+        return cover && cover->overlaps(centre);
+    });
 }
 
 bool isCovered(xcb_connection_t* c, xcb_window_t topLevel) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt::detail::platform::x11 {
 
@@ -29,6 +30,13 @@ void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t ty
 // window was mapped.
 bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames);
 
+// Whether the window's _NET_WM_STATE holds the state.
+bool hasState(xcb_connection_t* c, xcb_window_t window, const char* stateName);
+
+// Asks the window manager to drop a state of a mapped window and take it
+// again, which applies it anew where asking once more would change nothing.
+void askStateAnew(xcb_connection_t* c, xcb_window_t window, const char* stateName);
+
 // The index of the primary monitor in the server's monitor list (the one
 // Xinerama and _NET_WM_FULLSCREEN_MONITORS count in), when there are
 // several monitors; nothing with one.
@@ -42,9 +50,10 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window);
 // _NET_SUPPORTING_WM_CHECK window); empty with no EWMH window manager.
 std::string windowManagerName(xcb_connection_t* c);
 
-// Keeps the window manager from managing the window, which must not be
-// mapped yet: the window then stacks and focuses itself.
-void bypassWindowManager(xcb_connection_t* c, xcb_window_t window);
+// Asks the window manager never to give the window the keyboard (ICCCM's
+// no-input model: WM_HINTS input false, no WM_TAKE_FOCUS), before it is
+// mapped; the program may still focus it itself.
+void refuseFocusFromWindowManager(xcb_connection_t* c, xcb_window_t window);
 
 // The window that has the keyboard focus (none, or the pointer root).
 xcb_window_t inputFocus(xcb_connection_t* c);
@@ -53,8 +62,20 @@ xcb_window_t inputFocus(xcb_connection_t* c);
 // focus goes to whatever window is under the pointer.
 void focus(xcb_connection_t* c, xcb_window_t window);
 
+// The window a pointer button was pressed in, from a core event or an
+// XInput 2 one (which Qt asks for instead); none for any other event.
+xcb_window_t pressedIn(xcb_connection_t* c, const xcb_generic_event_t* event);
+
 // The window manager's active window, if any.
 xcb_window_t activeWindow(xcb_connection_t* c);
+
+// Whether the keyboard focus is where nobody can see it: on no window,
+// the root, a window not shown, one of the covering top levels other than
+// the keeper, a window whose centre lies off the screen, or a managed one
+// whose centre lies on one of them. Never while it is inside the keeper's
+// top level.
+bool focusIsHidden(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
+                   const std::vector<xcb_window_t>& covering);
 
 // Whether a mapped window that a window manager stacks (not an
 // override-redirect popup) lies above the top level and overlaps it.
