@@ -44,7 +44,7 @@ harness_start_desktop "$desktop" "$size" $split
 keys_log=$(mktemp)
 trap 'harness_stop; rm -f "$keys_log"' EXIT
 if [[ $case == other-monitor ]]; then
-    "$PAUZIO_PROBE" log 400 300 600 300 pauzio-keys >"$keys_log" &
+    "$PAUZIO_KEYBOARD_PROBE" log 400 300 600 300 pauzio-keys >"$keys_log" &
     logger_pid=$!
     HARNESS_PIDS+=($logger_pid)
     harness_wait 5 grep -q '^window' "$keys_log" || harness_fail "the key logger did not start"
@@ -71,7 +71,7 @@ appeared=$(harness_now_ms)
 rest=$(rest_at "$primary")
 harness_wait 3 harness_focus_is "$rest" || harness_fail "the break has no keyboard: $(xdotool getwindowfocus)"
 shot() { harness_shot "keyboard_${desktop}_${case}_$1" >/dev/null; }
-no_grab() { "$PAUZIO_PROBE" grab; }
+no_grab() { "$PAUZIO_KEYBOARD_PROBE" grab; }
 
 case $case in
 alt-tab)
@@ -122,7 +122,7 @@ other-monitor)
 covered-monitor)
     harness_wait 5 rest_at "0 0 1920 1080" || harness_fail "no cover over the other monitor"
     cover=$(rest_at "0 0 1920 1080")
-    "$PAUZIO_PROBE" log 400 300 600 300 pauzio-above above >"$keys_log" &
+    "$PAUZIO_KEYBOARD_PROBE" log 400 300 600 300 pauzio-above above >"$keys_log" &
     HARNESS_PIDS+=($!)
     harness_wait 5 grep -q '^window' "$keys_log" || harness_fail "the always-on-top window did not start"
     above=$(awk '/^window/{print $2}' "$keys_log")
