@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "settings_table.h"
@@ -14,11 +15,27 @@ namespace {
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The application object reads these itself; they stay out of --help.
-const char* const kQtValueOptions[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
-                                       "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-                                       "display",         "geometry",           "style",         "stylesheet",
-                                       "qmljsdebugger"};
-const char* const kQtFlags[] = {"reverse", "widgetcount"};
+const char* const kQtValueOptions[] = {"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "qwindowicon",
+                                       "qwindowtitle",
+                                       "session",
+                                       "display",
+                                       "geometry",
+                                       "style",
+                                       "stylesheet",
+                                       "qmljsdebugger",
+                                       "name",
+                                       "title",
+                                       "icon",
+                                       "visual",
+                                       "ncols",
+                                       "im"};
+// Qt's xcb platform takes -nograb, -dograb, -sync and -cmap too.
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
 
 QString valueName(const SettingKey& key) {
     return key.kind == SettingKey::Kind::flag ? QStringLiteral("true|false") : q(key.unit).toUpper();
@@ -43,6 +60,9 @@ CommandLine usageError(const QString& message) {
     line.action = CommandLine::Action::usageError;
     QString text = message.trimmed();
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    // A quoted option or value is echoed a line's worth at most.
+    static const QRegularExpression longQuote(QStringLiteral("'([^']{60})[^']+'"));
+    text.replace(longQuote, QStringLiteral("'\\1…'"));
     // Qt's own messages start with a capital; ours read on after "pauzio: ".
     if (!text.isEmpty()) text[0] = text[0].toLower();
     line.error = text.toStdString() + "; see pauzio --help";

@@ -3,9 +3,12 @@
 // system-wide one).
 #include "settings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #include "settings_table.h"
 
@@ -33,6 +36,47 @@ std::string asWritten(const QVariant& value) {
     return value.toString().toStdString();
 }
 
+// Why a settings file that is there cannot be used: not a file, a link to
+// nothing or in a loop, a folder or file that cannot be read, text that is
+// not UTF-8 (an editor's UTF-16). Empty: usable, or simply not there.
+std::string unusable(const std::string& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error) {
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+            std::error_code linkError;
+            if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, linkError)))
+                return "a link to nothing";
+            return {};
+        }
+        return "cannot be read (" + error.message() + ")";
+    }
+    if (!std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return "not a file";
+    QFile content(QString::fromStdString(file));
+    if (!content.open(QIODevice::ReadOnly)) return "cannot be read (" + content.errorString().toStdString() + ")";
+    const QByteArray head = content.read(4096);
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.contains('\0'))
+        return "not UTF-8 text (UTF-16?)";
+    return {};
+}
+
+// "interval_minutes in [General]" for each key the file has in another
+// group, or in none.
+std::vector<std::string> keysOutsideTheGroup(QSettings& settings) {
+    std::vector<std::string> outside;
+    for (const QString& key : settings.childKeys())
+        outside.push_back(key.toStdString() + " (with no group, or in [General])");
+    for (const QString& group : settings.childGroups()) {
+        if (group == QLatin1String(kGroup.data(), static_cast<qsizetype>(kGroup.size()))) continue;
+        settings.beginGroup(group);
+        for (const QString& key : settings.allKeys())
+            outside.push_back(key.toStdString() + " in [" + group.toStdString() + "]");
+        settings.endGroup();
+    }
+    return outside;
+}
+
 }  // namespace
 
 SettingsRead readSettings(const std::vector<std::string>& files) {
@@ -45,11 +89,14 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
     std::vector<Ignored> ignored;
     for (const std::string& file : files) {
         const QString path = QString::fromStdString(file);
-        if (!QFileInfo(path).isFile()) {
-            if (QFileInfo::exists(path)) read.problems.push_back("pauzio: " + file + ": not a file; ignored");
+        if (const std::string why = unusable(file); !why.empty()) {
+            read.problems.push_back("pauzio: " + file + ": " + why + "; ignored");
             continue;
         }
+        if (!std::filesystem::exists(file)) continue;
         QSettings settings(path, QSettings::IniFormat);
+        for (const std::string& line : keysOutsideTheGroup(settings))
+            read.problems.push_back("pauzio: " + file + ": " + line + " is outside [reminder]; ignored");
         settings.beginGroup(QString::fromUtf8(kGroup.data(), kGroup.size()));
         const QStringList keys = settings.childKeys();
         if (settings.status() != QSettings::NoError) {

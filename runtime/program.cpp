@@ -67,6 +67,11 @@ void runningMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         g_lostConnection = message.toStdString();
         return;
     }
+    // openbox sends KDE's iconify request to every window it manages; Qt
+    // does not know it and says so at each break. Nothing is lost.
+    if (message.startsWith(QLatin1String("Unhandled client message:")) &&
+        message.contains(QLatin1String("\"_KDE_WM_CHANGE_STATE\"")))
+        return;
     if (g_qtHandler)
         g_qtHandler(type, context, message);
     else

@@ -1,5 +1,7 @@
 // The command line and the settings files, as read before the program
 // starts: what each option and each value gives, and what is refused.
+#include <unistd.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +93,12 @@ private slots:
         QTest::addRow("--autostart off") << "--autostart off" << Action::autostartOff << false << false << 0 << 0 << "";
         QTest::addRow("Qt's own options pass") << "-platform offscreen -session 1a2b -style=fusion -reverse --start"
                                                << Action::run << true << false << 0 << 0 << "";
+        QTest::addRow("Qt's X11 options pass")
+            << "-nograb -dograb -sync -cmap -name pz -title t -icon i -visual 32 --start" << Action::run << true
+            << false << 0 << 0 << "";
+        QTest::addRow("a very long option is echoed cut")
+            << "--" + QString(100'000, QLatin1Char('x')) << Action::usageError << false << false << 0 << 0
+            << "'" + QString(60, QLatin1Char('x')) + "…'";
         QTest::addRow("unknown option") << "--fast" << Action::usageError << false << false << 0 << 0
                                         << "unknown option 'fast'";
         QTest::addRow("a word") << "start" << Action::usageError << false << false << 0 << 0
@@ -157,8 +165,12 @@ private slots:
         QTest::addRow("the person's values over the system's") << "[reminder]\ninterval_minutes=50\n"
                                                                << "[reminder]\ninterval_minutes=30\nbreak_minutes=2\n"
                                                                << 50 << 2 << QStringList{};
-        QTest::addRow("other groups are not read") << "[General]\ninterval_minutes=5\n[window]\nbreak_minutes=1\n"
-                                                   << none << 60 << 5 << QStringList{};
+        // Not read, and said: a key outside [reminder] is a key that does nothing.
+        QTest::addRow("other groups are not read")
+            << "[General]\ninterval_minutes=5\n[window]\nbreak_minutes=1\n"
+            << none << 60 << 5
+            << QStringList{"interval_minutes (with no group, or in [General]) is outside [reminder]; ignored",
+                           "break_minutes in [window] is outside [reminder]; ignored"};
         QTest::addRow("not a number") << "[reminder]\ninterval_minutes=abc\n"
                                       << none << 60 << 5
                                       << QStringList{
@@ -195,6 +207,15 @@ private slots:
                                         << QStringList{
                                                "user.conf: [reminder] interval is not a known key (interval_minutes, "
                                                "break_minutes, notice_seconds, away_minutes, all_screens); ignored"};
+        QTest::addRow("a key with no group")
+            << "interval_minutes=50\n"
+            << none << 60 << 5
+            << QStringList{
+                   "user.conf: interval_minutes (with no group, or in [General]) is outside [reminder]; "
+                   "ignored"};
+        QTest::addRow("a group named [Reminder]")
+            << "[Reminder]\ninterval_minutes=50\n"
+            << none << 60 << 5 << QStringList{"interval_minutes in [Reminder] is outside [reminder]; ignored"};
         QTest::addRow("a break as long as the interval")
             << "[reminder]\ninterval_minutes=5\n"
             << none << 60 << 5
@@ -229,12 +250,51 @@ private slots:
         }
     }
 
-    void aFileThatCannotBeReadIsNamed() {
+    // A file that is there but cannot be used is named, never passed over.
+    void aFileThatCannotBeUsedIsNamed_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("why");
+        QTest::addRow("a folder") << "folder"
+                                  << "not a file";
+        QTest::addRow("UTF-16") << "utf16"
+                                << "not UTF-8 text (UTF-16?)";
+        QTest::addRow("a link to nothing") << "dangling"
+                                           << "a link to nothing";
+        QTest::addRow("links in a loop") << "loop"
+                                         << "cannot be read (Too many levels of symbolic links)";
+        QTest::addRow("a folder that cannot be entered") << "locked"
+                                                         << "cannot be read (Permission denied)";
+    }
+
+    void aFileThatCannotBeUsedIsNamed() {
+        QFETCH(QString, how);
+        QFETCH(QString, why);
         QTemporaryDir dir;
-        QDir().mkpath(dir.filePath("folder.conf"));
-        const auto read = reminder::detail::readSettings({dir.filePath("folder.conf").toStdString()});
+        QString path = dir.filePath("pauzio.conf");
+        if (how == "folder") QDir().mkpath(path);
+        if (how == "utf16") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QString text = QStringLiteral("[reminder]\ninterval_minutes=50\n");
+            file.write("\xFF\xFE");
+            file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        }
+        if (how == "dangling") QVERIFY(QFile::link(dir.filePath("gone"), path));
+        if (how == "loop") {
+            QVERIFY(QFile::link(dir.filePath("other.conf"), path));
+            QVERIFY(QFile::link(path, dir.filePath("other.conf")));
+        }
+        if (how == "locked") {
+            if (::geteuid() == 0) QSKIP("root enters any folder");
+            QDir().mkpath(dir.filePath("locked"));
+            path = dir.filePath("locked/pauzio.conf");
+            QFile(path).open(QIODevice::WriteOnly);
+            QFile::setPermissions(dir.filePath("locked"), QFile::WriteOwner);
+        }
+        const auto read = reminder::detail::readSettings({path.toStdString()});
+        QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(read.schedule, reminder::Schedule{});
-        QCOMPARE(joined(read.problems), "pauzio: " + dir.filePath("folder.conf") + ": not a file; ignored");
+        QCOMPARE(joined(read.problems), "pauzio: " + path + ": " + why + "; ignored");
     }
 
     void theCommandLineOverTheFiles_data() {
