@@ -10,6 +10,7 @@
 #include <string>
 
 #include "internal.h"
+#include "platform/process_end.h"
 #include "platform/session_bus.h"
 #include "runtime.h"
 
@@ -158,6 +159,7 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
 
     g_reserve = new char[64 * 1024];
     std::set_new_handler(onOutOfMemory);
+    detail::platform::sayHowTheProcessEnds();
 
     g_qtHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);

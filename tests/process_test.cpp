@@ -2,6 +2,7 @@
 // a fatal error), and the shipped program without a display.
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
 
 #include "run_process.h"
 
@@ -45,6 +46,37 @@ private slots:
                                                        << "属性不存在";
         QTest::addRow("property number nothing has") << "unknown-property" << 255 << ""
                                                      << "属性不存在";
+    }
+
+    // A crash says so in one line and still ends as a crash (a core, the
+    // signal's status); an end that is asked for stays quiet.
+    void aSignalSaysHowItEnded_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("a crash") << int(SIGSEGV) << "pauzio: 错误: ended by SIGSEGV";
+        QTest::addRow("an abort") << int(SIGABRT) << "pauzio: 错误: ended by SIGABRT";
+        QTest::addRow("asked to end") << int(SIGTERM) << "";
+    }
+
+    void aSignalSaysHowItEnded() {
+        QFETCH(int, signal);
+        QFETCH(QString, line);
+        QProcess process;
+        QProcessEnvironment env = offscreen();
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        process.setProcessEnvironment(env);
+        process.start(PAUZIO_PATH, {});
+        QVERIFY(process.waitForStarted());
+        // Until its window is up: the handlers come before the display.
+        QTest::qWait(500);
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        QVERIFY(process.waitForFinished(10'000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        if (line.isEmpty())
+            QVERIFY2(!err.contains("ended by"), qPrintable(err));
+        else
+            QVERIFY2(err.contains(line), qPrintable(err));
     }
 
     void exitCodesAndTheExitRoutine() {

@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-randr xcb-render)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 target_sources(pauzio_runtime PRIVATE
+    platform/x11/process_end_posix.cpp
     platform/x11/bus_probe.cpp
     platform/x11/session_bus_x11.cpp
     platform/x11/display_lost_x11.cpp
