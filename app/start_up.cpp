@@ -16,7 +16,9 @@ int startUp() {
     reminder::attach(reminder::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
                                                    .breakWindow = rest::kWindowId,
                                                    .noticeTitle = main_window::kTitle,
-                                                   .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
+                                                   .noticeText = &main_window::noticeText,
+                                                   .postponeText = &main_window::postponeText,
+                                                   .skipText = main_window::kSkipText});
     rt::loadStartWindow(main_window::kWindowId);
     const reminder::Launch& launch = reminder::launch();
     if (launch.start) main_window::startStop();

@@ -10,6 +10,16 @@ std::string informationText(const reminder::Schedule& schedule) {
            rest::breakWords(schedule.breakMinutes) + "\r\n适合办公室白领注意身体健康\r\n主页: github.com/pauzio/pauzio";
 }
 
+std::string noticeText(int seconds) {
+    const std::string after = "后开始休息";
+    if (seconds < 60) return std::to_string(seconds) + "秒" + after;
+    const std::string minutes = std::to_string(seconds / 60);
+    if (seconds % 60 == 0) return minutes + "分钟" + after;
+    return minutes + "分" + std::to_string(seconds % 60) + "秒" + after;
+}
+
+std::string postponeText(int minutes) { return "推迟" + std::to_string(minutes) + "分钟"; }
+
 const rt::FormDescription& form() {
     // The runtime keeps pointers into the description and its texts while
     // the window lives; each start-up builds them afresh.

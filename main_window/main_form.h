@@ -23,9 +23,9 @@ inline constexpr rt::UnitRef hourlyTimer{kWindowId, 3};
 inline constexpr std::string_view kTitle = "PauzioV0.1";
 inline constexpr std::string_view kStartCaption = "开始";
 inline constexpr std::string_view kStopCaption = "停止";
-// The notice a little before a break, when the settings ask for one: the
-// seconds left, then this.
-inline constexpr std::string_view kNoticeAfterSeconds = "秒后开始休息";
+// The notice a little before a break, when the settings ask for one, and
+// its buttons where the desktop draws them.
+inline constexpr std::string_view kSkipText = "跳过";
 inline constexpr std::string_view kTipTail = "\r\n-------------------\r\nPauzio在这里了 ^_^";
 
 // Built at each start-up from this run's launch: the information text names
@@ -35,6 +35,11 @@ const rt::FormDescription& form();
 // Three lines: the schedule (with the defaults, "本软件间隔1小时全屏一次，全屏五分钟"),
 // the advice and the maker's contact.
 std::string informationText(const reminder::Schedule& schedule);
+
+// "5秒后开始休息", from a minute on in minutes: "10分钟后开始休息", "1分30秒后开始休息".
+std::string noticeText(int seconds);
+// "推迟5分钟"
+std::string postponeText(int minutes);
 
 // The interval Start arms the timer with: this run's interval, in milliseconds.
 std::int32_t armedInterval();

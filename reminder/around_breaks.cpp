@@ -40,18 +40,29 @@ bool awayLongEnough() {
     return s.away && s.away->awayLongEnough(s.wakingClock());
 }
 
+// The notice, with a postpone and a skip button where the desktop has them.
+void showNotice(int seconds) {
+    const auto& s = around();
+    const int minutes = s.settings.postponeMinutes;
+    std::vector<platform::NoticeAction> actions;
+    if (s.targets.postponeText) actions.push_back({"postpone", s.targets.postponeText(minutes)});
+    if (!s.targets.skipText.empty()) actions.push_back({"skip", std::string(s.targets.skipText)});
+    s.notices.show(std::string(s.targets.noticeTitle), s.targets.noticeText(seconds), seconds, actions,
+                   [minutes](const std::string& key) {
+                       Reminder* reminder = around().reminder;
+                       if (!reminder) return;
+                       if (key == "postpone") reminder->postpone(minutes * Millis{60'000});
+                       if (key == "skip") reminder->skip();
+                   });
+}
+
 std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std::function<void()> openBreak) {
     auto reminder = std::make_unique<Reminder>(Reminder::Hooks{
         .makeTicks = makeTicks,
         .openBreak = std::move(openBreak),
         .makeTimer = rt::makeTimer,
         .now = rt::now,
-        .showNotice =
-            [](int seconds) {
-                const auto& s = around();
-                s.notices.show(std::string(s.targets.noticeTitle),
-                               std::to_string(seconds) + std::string(s.targets.noticeAfterSeconds), seconds);
-            },
+        .showNotice = showNotice,
         .withdrawNotice = [] { around().notices.withdraw(); },
         .awayLongEnough = awayLongEnough,
         .breakShown = [] { return rt::isLoaded(around().targets.breakWindow); },

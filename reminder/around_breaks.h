@@ -18,7 +18,11 @@ struct Targets {
     rt::UnitRef reminderTimer{-1, -1};
     rt::WindowId breakWindow = -1;
     std::string_view noticeTitle{};
-    std::string_view noticeAfterSeconds{};  // the notice reads N and then this
+    // The notice's text for the seconds left, and its two buttons' labels
+    // (postpone by N minutes, skip).
+    std::string (*noticeText)(int seconds) = nullptr;
+    std::string (*postponeText)(int minutes) = nullptr;
+    std::string_view skipText{};
 };
 
 // Takes noticeSeconds, awayMinutes and allScreens of the schedule. Called

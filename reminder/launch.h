@@ -14,6 +14,7 @@ struct Schedule {
     int noticeSeconds = 0;    // a notice this long before each break; 0: none
     int awayMinutes = 0;      // time away this long counts as a break; 0: not watched
     bool allScreens = false;  // a break covers every monitor
+    int postponeMinutes = 5;  // how much later a postponed break comes
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -19,6 +19,8 @@ constexpr SettingKey kKeys[] = {
      &Schedule::noticeSeconds, nullptr},
     {"away_minutes", Kind::number, 1, 120, true, "minutes", "",
      "this many minutes away (idle, locked, asleep) count as a break", &Schedule::awayMinutes, nullptr},
+    {"postpone_minutes", Kind::number, 1, 60, false, "minutes", "", "minutes a postponed break comes later",
+     &Schedule::postponeMinutes, nullptr},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
 };

@@ -16,7 +16,10 @@
 namespace reminder::detail {
 
 struct Notices {
-    std::function<void(const std::string& title, const std::string& body, int seconds)> show = nullptr;
+    std::function<void(const std::string& title, const std::string& body, int seconds,
+                       const std::vector<platform::NoticeAction>& actions,
+                       std::function<void(const std::string& key)> onAction)>
+        show = nullptr;
     std::function<void()> withdraw = nullptr;
 };
 Notices desktopNotices();

@@ -84,6 +84,35 @@ private slots:
         QCOMPARE(run.notices, expected);
     }
 
+    // The notice's buttons: postpone moves this break by postpone_minutes and
+    // keeps the grid; skip leaves this hour out.
+    void theNoticeButtonsSteerTheBreak_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("postponeMinutes");
+        QTest::addColumn<Times>("breaks");
+        QTest::addRow("postpone, 5 min") << "postpone" << 5 << Times{1 * hour + 5 * minute, 2 * hour};
+        QTest::addRow("postpone, 20 min") << "postpone" << 20 << Times{1 * hour + 20 * minute, 2 * hour};
+        QTest::addRow("skip") << "skip" << 5 << Times{2 * hour};
+    }
+
+    void theNoticeButtonsSteerTheBreak() {
+        QFETCH(QString, button);
+        QFETCH(int, postponeMinutes);
+        QFETCH(Times, breaks);
+        reminder::Launch launch = reminder::launch();
+        launch.schedule.postponeMinutes = postponeMinutes;
+        reminder::setLaunch(launch);
+        ScheduledRun run({.noticeSeconds = 60});
+        run.at(1 * hour - 30 * second, [button] { rt::testing::clickNoticeButton(button.toStdString()); });
+        run.run(2 * hour + 10 * minute);
+        launch.schedule.postponeMinutes = 5;
+        reminder::setLaunch(launch);
+        QCOMPARE(toTimes(run.opened), breaks);
+        // The button's notice goes; the next break's notice comes before it.
+        QCOMPARE(run.notices[1], (std::pair<Millis, int>{1 * hour - 30 * second, 0}));
+        QCOMPARE(run.notices[2].first, breaks[0] - minute);
+    }
+
     void stopWithdrawsTheNoticeAndNoBreakComes() {
         ScheduledRun run({.noticeSeconds = 60});
         run.clickStartStop(1 * hour - 30 * second);

@@ -202,11 +202,12 @@ private slots:
         QTest::addRow("one bad key leaves the other")
             << "[reminder]\ninterval_minutes=50\nbreak_minutes=99\n"
             << none << 50 << 5 << QStringList{"break_minutes=99 is not allowed"};
-        QTest::addRow("an unknown key") << "[reminder]\ninterval=50\n"
-                                        << none << 60 << 5
-                                        << QStringList{
-                                               "user.conf: [reminder] interval is not a known key (interval_minutes, "
-                                               "break_minutes, notice_seconds, away_minutes, all_screens); ignored"};
+        QTest::addRow("an unknown key")
+            << "[reminder]\ninterval=50\n"
+            << none << 60 << 5
+            << QStringList{
+                   "user.conf: [reminder] interval is not a known key (interval_minutes, "
+                   "break_minutes, notice_seconds, away_minutes, postpone_minutes, all_screens); ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5

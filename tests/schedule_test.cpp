@@ -69,6 +69,22 @@ private slots:
 
     void theDefaultPrefixIsTodays() { QCOMPARE(rest::countdownPrefix({}), std::string(rest::kCountdownPrefix)); }
 
+    void theNoticeCountsInMinutesFromAMinuteOn_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("5 s") << 5 << "5秒后开始休息";
+        QTest::addRow("59 s") << 59 << "59秒后开始休息";
+        QTest::addRow("a minute") << 60 << "1分钟后开始休息";
+        QTest::addRow("90 s") << 90 << "1分30秒后开始休息";
+        QTest::addRow("10 min") << 600 << "10分钟后开始休息";
+    }
+
+    void theNoticeCountsInMinutesFromAMinuteOn() {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(main_window::noticeText(seconds)), text);
+    }
+
     void chineseNumerals_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("words");

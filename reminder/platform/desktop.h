@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace reminder::platform {
 
@@ -32,8 +33,17 @@ std::unique_ptr<Watch> watchSleep(std::function<void(bool asleep)> onChange);
 // onChange(true) when the session's screen is locked, false when unlocked.
 std::unique_ptr<Watch> watchLock(std::function<void(bool locked)> onChange);
 
-// Shows the notice before a break, in place of the last one; withdraws it.
-void showNotice(const std::string& title, const std::string& body, int seconds);
+// Buttons a notice may offer: the key its click reports, and its label.
+struct NoticeAction {
+    std::string key;
+    std::string label;
+};
+
+// Shows the notice before a break, in place of the last one, with its
+// actions where the desktop's notices have buttons (onAction gets a
+// clicked one's key); withdraws it.
+void showNotice(const std::string& title, const std::string& body, int seconds,
+                const std::vector<NoticeAction>& actions, std::function<void(const std::string& key)> onAction);
 void withdrawNotice();
 
 // Milliseconds on a clock that runs on while the machine sleeps, so that a

@@ -3,6 +3,8 @@
 #     (fixtures/notification_service.py) gets the notice 5 s before the
 #     break, "5秒后开始休息", and its withdrawal when the break opens.
 #   notice_e2e.sh none: no service answers; the break comes all the same.
+#   notice_e2e.sh skip: a service with buttons shows 推迟5分钟 and 跳过; a
+#     click on 跳过 leaves this hour's break out, the next comes on the grid.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -18,8 +20,10 @@ harness_start 1920x1080
 
 log=$work/notices
 : >"$log"
-if [[ $mode == service ]]; then
-    "$py" "$here/fixtures/notification_service.py" "$log" >"$work/service.log" 2>&1 &
+if [[ $mode != none ]]; then
+    click=()
+    [[ $mode == skip ]] && click=(skip)
+    "$py" "$here/fixtures/notification_service.py" "$log" "${click[@]}" >"$work/service.log" 2>&1 &
     HARNESS_PIDS+=($!)
     harness_wait 10 harness_bus_name_owned session org.freedesktop.Notifications || harness_fail "the notification service did not start: $(cat "$work/service.log")"
 else
@@ -34,6 +38,19 @@ main=$(harness_main_window) || exit 1
 sleep 0.3
 harness_click_client "$main" 100 24
 clicked=$(harness_now_ms)
+if [[ $mode == skip ]]; then
+    sleep $(((hour + 1500) / 1000)).$(((hour + 1500) % 1000 / 100))
+    harness_other_window "$main" >/dev/null && harness_fail "a break opened after 跳过: $(cat "$log")"
+    grep -q "actions postpone=推迟5分钟,skip=跳过" "$log" || harness_fail "the notice had no buttons: $(cat "$log")"
+    grep -q "clicked 1 skip" "$log" || harness_fail "no click: $(cat "$log")"
+    harness_wait 20 harness_other_window "$main" || harness_fail "no break in the next hour after 跳过"
+    opened=$(harness_now_ms)
+    ((opened - clicked > 2 * hour - 1000 && opened - clicked < 2 * hour + 2000)) ||
+        harness_fail "the break after 跳过 opened $((opened - clicked)) ms after the click, expected $((2 * hour))"
+    kill "$APP_PID"
+    echo "notice_e2e skip: passed"
+    exit 0
+fi
 harness_wait 20 harness_other_window "$main" || harness_fail "no break after the hour"
 opened=$(harness_now_ms)
 harness_log "break opened $((opened - clicked)) ms after the click"

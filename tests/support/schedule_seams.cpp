@@ -15,6 +15,8 @@ namespace platform = reminder::platform;
 
 // The feed of the stand-in sources while the program watches time away.
 detail::AwayFeed g_feed;
+// The buttons of the notice shown last.
+std::function<void(const std::string&)> g_noticeAction;
 
 // Watches nothing: setAway tells the program instead.
 class StandInWatch final : public platform::Watch {
@@ -54,9 +56,18 @@ void setNoticeObserver(std::function<void(int)> observer) {
         detail::install({.notices = detail::desktopNotices()});
         return;
     }
-    detail::install(
-        {.notices = {.show = [observer](const std::string&, const std::string&, int seconds) { observer(seconds); },
-                     .withdraw = [observer] { observer(0); }}});
+    detail::install({.notices = {.show =
+                                     [observer](const std::string&, const std::string&, int seconds,
+                                                const std::vector<platform::NoticeAction>&,
+                                                std::function<void(const std::string&)> onAction) {
+                                         g_noticeAction = std::move(onAction);
+                                         observer(seconds);
+                                     },
+                                 .withdraw = [observer] { observer(0); }}});
+}
+
+void clickNoticeButton(const std::string& key) {
+    if (g_noticeAction) g_noticeAction(key);
 }
 
 }  // namespace rt::testing

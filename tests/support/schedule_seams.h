@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "away_watch.h"
 #include "launch.h"
@@ -27,5 +28,9 @@ void overrideAwayThreshold(std::optional<int> milliseconds);
 // Receives the notices instead of the desktop: the seconds a notice says,
 // or 0 when it is withdrawn.
 void setNoticeObserver(std::function<void(int seconds)> observer);
+
+// Clicks a button of the notice shown last ("postpone", "skip"), as the
+// desktop's notification service reports it.
+void clickNoticeButton(const std::string& key);
 
 }  // namespace rt::testing

@@ -7,7 +7,8 @@ namespace reminder::platform {
 std::unique_ptr<Watch> watchIdle(int, std::function<void(bool)>) { return nullptr; }
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
 std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
-void showNotice(const std::string&, const std::string&, int) {}
+void showNotice(const std::string&, const std::string&, int, const std::vector<NoticeAction>&,
+                std::function<void(const std::string&)>) {}
 void withdrawNotice() {}
 
 }  // namespace reminder::platform

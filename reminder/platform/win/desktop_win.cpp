@@ -20,7 +20,9 @@ std::unique_ptr<Watch> watchIdle(int, std::function<void(bool)>) { return nullpt
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
 std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
 
-void showNotice(const std::string& title, const std::string& body, int seconds) {
+// A balloon has no buttons: the actions are left out.
+void showNotice(const std::string& title, const std::string& body, int seconds, const std::vector<NoticeAction>&,
+                std::function<void(const std::string&)>) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     auto& icon = balloonIcon();
     if (!icon) {

@@ -116,11 +116,51 @@ struct Notice {
     uint id = 0;
     bool pending = false;
     bool withdrawnWhilePending = false;
+    std::function<void(const std::string&)> onAction;
 };
 
 Notice& notice() {
     static Notice n;
     return n;
+}
+
+void closeNotification(uint id);
+
+// Hears the buttons of the notice shown now, only from the service itself.
+class ActionWatch final : public QObject {
+    Q_OBJECT
+public slots:
+    void invoked(uint id, const QString& key) {
+        Notice& n = notice();
+        if (id != 0 && id == n.id && n.onAction) n.onAction(key.toStdString());
+    }
+};
+
+void watchActions(QDBusConnection& bus) {
+    static ActionWatch* watch = nullptr;
+    if (watch) return;
+    watch = new ActionWatch;
+    watch->setParent(QCoreApplication::instance());
+    bus.connect(kNotifications, kNotificationsPath, kNotifications, QStringLiteral("ActionInvoked"), watch,
+                SLOT(invoked(uint, QString)));
+}
+
+void notify(const QDBusConnection& bus, QDBusMessage message) {
+    // Asynchronous: a service that is slow or absent never holds up the
+    // program; an error reply just means no notice.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        Notice& now = notice();
+        now.pending = false;
+        const QDBusPendingReply<uint> reply = *call;
+        if (reply.isError()) return;
+        now.id = reply.value();
+        if (now.withdrawnWhilePending) {
+            closeNotification(now.id);
+            now.id = 0;
+        }
+    });
 }
 
 void closeNotification(uint id) {
@@ -167,31 +207,41 @@ std::unique_ptr<Watch> watchLock(std::function<void(bool)> onChange) {
     return any ? std::move(watch) : nullptr;
 }
 
-void showNotice(const std::string& title, const std::string& body, int seconds) {
+void showNotice(const std::string& title, const std::string& body, int seconds,
+                const std::vector<NoticeAction>& actions, std::function<void(const std::string&)> onAction) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     Notice& n = notice();
-    QDBusMessage notify =
+    QDBusMessage message =
         QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications, QStringLiteral("Notify"));
-    notify << QStringLiteral("Pauzio") << n.id << QStringLiteral("pauzio") << QString::fromStdString(title)
-           << QString::fromStdString(body) << QStringList() << QVariantMap() << seconds * 1000;
+    message << QStringLiteral("Pauzio") << n.id << QStringLiteral("pauzio") << QString::fromStdString(title)
+            << QString::fromStdString(body);
+    const int timeout = seconds * 1000;
     n.pending = true;
     n.withdrawnWhilePending = false;
-    // Asynchronous: a service that is slow or absent never holds up the
-    // program; an error reply just means no notice.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), QCoreApplication::instance());
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher* call) {
-        call->deleteLater();
-        Notice& now = notice();
-        now.pending = false;
-        const QDBusPendingReply<uint> reply = *call;
-        if (reply.isError()) return;
-        now.id = reply.value();
-        if (now.withdrawnWhilePending) {
-            closeNotification(now.id);
-            now.id = 0;
-        }
-    });
+    n.onAction = std::move(onAction);
+    if (actions.empty()) {
+        message << QStringList() << QVariantMap() << timeout;
+        notify(bus, message);
+        return;
+    }
+    // Buttons only where the service draws them ("actions"): asked first,
+    // asynchronously too.
+    QStringList pairs;
+    for (const NoticeAction& action : actions)
+        pairs << QString::fromStdString(action.key) << QString::fromStdString(action.label);
+    watchActions(bus);
+    const QDBusMessage ask = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications,
+                                                            QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), QCoreApplication::instance());
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, [message, pairs, timeout](QDBusPendingCallWatcher* call) mutable {
+            call->deleteLater();
+            const QDBusPendingReply<QStringList> capabilities = *call;
+            const bool buttons = !capabilities.isError() && capabilities.value().contains(QStringLiteral("actions"));
+            message << (buttons ? pairs : QStringList()) << QVariantMap() << timeout;
+            notify(QDBusConnection::sessionBus(), message);
+        });
 }
 
 void withdrawNotice() {
