@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "tray_menu.h"
 
 namespace app {
 
@@ -19,8 +20,11 @@ int startUp() {
                                                    .noticeText = &main_window::noticeText,
                                                    .postponeText = &main_window::postponeText,
                                                    .skipText = main_window::kSkipText});
-    rt::loadStartWindow(main_window::kWindowId);
     const reminder::Launch& launch = reminder::launch();
+    if (launch.schedule.trayMenu)
+        rt::setTrayMenu(main_window::kWindowId,
+                        [] { return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); }}); });
+    rt::loadStartWindow(main_window::kWindowId);
     if (launch.start) main_window::startStop();
     if (launch.hidden) main_window::startInTray();
     rt::runMessageLoop();

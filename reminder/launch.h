@@ -15,6 +15,7 @@ struct Schedule {
     int awayMinutes = 0;      // time away this long counts as a break; 0: not watched
     bool allScreens = false;  // a break covers every monitor
     int postponeMinutes = 5;  // how much later a postponed break comes
+    bool trayMenu = false;    // the tray icon has a menu to steer the breaks
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -21,6 +21,8 @@ constexpr SettingKey kKeys[] = {
      "this many minutes away (idle, locked, asleep) count as a break", &Schedule::awayMinutes, nullptr},
     {"postpone_minutes", Kind::number, 1, 60, false, "minutes", "", "minutes a postponed break comes later",
      &Schedule::postponeMinutes, nullptr},
+    {"tray_menu", Kind::flag, 0, 0, false, "", "", "the tray icon has a menu: a break now, postpone, skip, pause",
+     nullptr, &Schedule::trayMenu},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
 };

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "units.h"
 
@@ -43,6 +45,19 @@ void decorateTimer(UnitRef unit, TimerDecorator decorator);
 // Called once a loaded window has been shown, with true, and once it has
 // been destroyed, with false. One observer; null removes it.
 void observeWindows(std::function<void(WindowId, bool shown)> observer);
+
+// A line of a tray icon's menu: its text (empty: a separator), whether it
+// can be chosen, and what choosing it does.
+struct TrayMenuItem {
+    std::string text;
+    bool enabled = true;
+    std::function<void()> chosen = nullptr;
+};
+
+// The window's tray icon gets a menu, built anew each time it opens; null
+// takes it away again. Without one a right click is only the window's tray
+// notification, as always.
+void setTrayMenu(WindowId window, std::function<std::vector<TrayMenuItem>()> build);
 
 // Covers each monitor but the primary one with the window's background
 // picture, above everything there, without taking the focus; they follow

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -52,8 +53,10 @@ struct LoadedWindow {
     // Windows this modal window disabled, with their earlier enabled state.
     std::vector<std::pair<WindowId, bool>> disabledOthers;
 
-    // A child of the host, so it goes with the window at the latest.
+    // A child of the host, so it goes with the window at the latest; so
+    // does its menu.
     QPointer<QSystemTrayIcon> tray;
+    QPointer<QMenu> trayMenu;
 };
 
 class Runtime {
@@ -76,6 +79,7 @@ public:
     // The layers above: decorators of units' timers, the windows' observer.
     std::map<std::pair<WindowId, UnitId>, TimerDecorator> timerDecorators;
     std::function<void(WindowId, bool)> windowObserver;
+    std::map<WindowId, std::function<std::vector<TrayMenuItem>()>> trayMenus;
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded
@@ -115,6 +119,7 @@ std::string labelText(const QWidget* label);
 
 // The tray (tray.cpp).
 void removeTray(LoadedWindow& w);
+void applyTrayMenu(LoadedWindow& w);
 // The tray notification code for a Qt activation reason, on an XEmbed tray
 // or a StatusNotifierItem host; 0 for none.
 int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed);

@@ -1,6 +1,8 @@
 // The tray icon of a window on QSystemTrayIcon (StatusNotifierItem over
 // D-Bus where a host runs, XEmbed otherwise).
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 #include "ico.h"
@@ -58,6 +60,48 @@ void removeTray(LoadedWindow& w) {
         w.tray->hide();
         delete w.tray.data();
     }
+    delete w.trayMenu.data();
+}
+
+// The menu of the window's tray icon, as its builder says, filled each time
+// it opens (the first line may tell the time of the next break).
+void applyTrayMenu(LoadedWindow& w) {
+    if (!w.tray) return;
+    auto& menus = Runtime::get().trayMenus;
+    auto found = menus.find(w.id);
+    if (found == menus.end()) {
+        w.tray->setContextMenu(nullptr);
+        delete w.trayMenu.data();
+        return;
+    }
+    if (!w.trayMenu) {
+        w.trayMenu = new QMenu(w.host);
+        w.trayMenu->setObjectName(QStringLiteral("trayMenu"));
+        const WindowId id = w.id;
+        QObject::connect(w.trayMenu, &QMenu::aboutToShow, w.trayMenu, [id] {
+            LoadedWindow* live = Runtime::get().find(id);
+            auto builder = Runtime::get().trayMenus.find(id);
+            if (!live || !live->trayMenu || builder == Runtime::get().trayMenus.end()) return;
+            live->trayMenu->clear();
+            for (const TrayMenuItem& item : builder->second()) {
+                if (item.text.empty()) {
+                    live->trayMenu->addSeparator();
+                    continue;
+                }
+                QAction* action = live->trayMenu->addAction(QString::fromStdString(item.text));
+                action->setEnabled(item.enabled);
+                // After the menu has closed: a choice may end the window
+                // that owns the menu.
+                if (item.chosen)
+                    QObject::connect(action, &QAction::triggered, action, [chosen = item.chosen] {
+                        QMetaObject::invokeMethod(qApp, chosen, Qt::QueuedConnection);
+                    });
+            }
+        });
+        // Filled once now too: a tray host may read the menu before it opens.
+        emit w.trayMenu->aboutToShow();
+    }
+    w.tray->setContextMenu(w.trayMenu);
 }
 
 }  // namespace detail
@@ -74,6 +118,7 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
             if (const int code = detail::trayNotificationCode(reason, trayIsXEmbed()))
                 Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
         });
+        detail::applyTrayMenu(w);
     }
     // Replaced in place: the same icon slot, a new image and tip. The tray
     // shows the small image with alpha, never an 8-bit one.
@@ -84,6 +129,15 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
     }
     w.tray->show();
     return Runtime::get().trayAvailable();
+}
+
+void setTrayMenu(WindowId window, std::function<std::vector<TrayMenuItem>()> build) {
+    auto& runtime = Runtime::get();
+    if (build)
+        runtime.trayMenus[window] = std::move(build);
+    else
+        runtime.trayMenus.erase(window);
+    if (detail::LoadedWindow* w = runtime.find(window)) detail::applyTrayMenu(*w);
 }
 
 }  // namespace rt

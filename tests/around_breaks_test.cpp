@@ -4,6 +4,7 @@
 // primary one first.
 #include "around_breaks.h"
 
+#include <QMenu>
 #include <QScreen>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,58 @@ private slots:
         // The button's notice goes; the next break's notice comes before it.
         QCOMPARE(run.notices[1], (std::pair<Millis, int>{1 * hour - 30 * second, 0}));
         QCOMPARE(run.notices[2].first, breaks[0] - minute);
+    }
+
+    // The tray menu, where it is turned on: each line does what it says, at
+    // the moment it is chosen; without the setting there is no menu.
+    void theTrayMenuSteersTheBreaks_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<qint64>("at");
+        QTest::addColumn<Times>("breaks");
+        QTest::addRow("no menu by default") << "" << qint64(0) << Times{1 * hour, 2 * hour};
+        QTest::addRow("a break now") << "立即休息" << qint64(20 * minute) << Times{20 * minute, 1 * hour, 2 * hour};
+        QTest::addRow("postpone") << "推迟5分钟" << qint64(59 * minute) << Times{1 * hour + 5 * minute, 2 * hour};
+        QTest::addRow("skip") << "跳过下次休息" << qint64(30 * minute) << Times{2 * hour};
+        QTest::addRow("a pause of 30 minutes")
+            << "暂停 30 分钟" << qint64(50 * minute) << Times{2 * hour + 20 * minute};
+        QTest::addRow("quit") << "退出" << qint64(30 * minute) << Times{};
+    }
+
+    void theTrayMenuSteersTheBreaks() {
+        QFETCH(QString, line);
+        QFETCH(qint64, at);
+        QFETCH(Times, breaks);
+        rt::testing::overrideTrayAvailable(true);
+        reminder::Launch launch = reminder::launch();
+        launch.schedule.trayMenu = !line.isEmpty();
+        reminder::setLaunch(launch);
+        ScheduledRun run({});
+        run.at(1 * minute, [] { mainHost()->showMinimized(); });
+        QStringList shown;
+        bool menu = false;
+        run.at(at ? at : 10 * minute, [&] {
+            QSystemTrayIcon* icon = mainHost()->findChild<QSystemTrayIcon*>();
+            QMenu* trayMenu = icon ? icon->contextMenu() : nullptr;
+            menu = trayMenu != nullptr;
+            if (!trayMenu) return;
+            emit trayMenu->aboutToShow();
+            for (QAction* action : trayMenu->actions()) {
+                if (!action->isSeparator()) shown << action->text();
+                if (action->text() == line) action->trigger();
+            }
+        });
+        run.run(2 * hour + 30 * minute);
+        const Millis ended = run.elapsed();
+        launch.schedule.trayMenu = false;
+        reminder::setLaunch(launch);
+        rt::testing::overrideTrayAvailable(std::nullopt);
+        QCOMPARE(menu, !line.isEmpty());
+        QCOMPARE(toTimes(run.opened), breaks);
+        if (line.isEmpty()) return;
+        QVERIFY2(shown.value(0).startsWith("下次休息 "), qPrintable(shown.join(", ")));
+        QCOMPARE(shown.mid(1), (QStringList{"立即休息", "推迟5分钟", "跳过下次休息", "暂停 30 分钟", "暂停 1 小时",
+                                            "暂停 2 小时", "退出"}));
+        if (line == "退出") QCOMPARE(ended, Millis(at));
     }
 
     void stopWithdrawsTheNoticeAndNoBreakComes() {

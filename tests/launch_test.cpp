@@ -207,7 +207,7 @@ private slots:
             << none << 60 << 5
             << QStringList{
                    "user.conf: [reminder] interval is not a known key (interval_minutes, "
-                   "break_minutes, notice_seconds, away_minutes, postpone_minutes, all_screens); ignored"};
+                   "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, all_screens); ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5
