@@ -28,6 +28,9 @@ struct AroundBreaks {
     Notices notices = desktopNotices();
     AwaySources awaySources = watchDesktopAway;
     std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
+    std::function<bool()> presenting = platform::presenting;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void()>)> watchPresenting =
+        platform::watchPresentingEnds;
 };
 
 AroundBreaks& around() {
@@ -66,6 +69,11 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .withdrawNotice = [] { around().notices.withdraw(); },
         .awayLongEnough = awayLongEnough,
         .breakShown = [] { return rt::isLoaded(around().targets.breakWindow); },
+        .mustWait = [] { return around().settings.holdWhileFullScreen && around().presenting(); },
+        .watchUntilFree =
+            [](std::function<void()> ended) {
+                return std::shared_ptr<void>(around().watchPresenting(std::move(ended)));
+            },
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();

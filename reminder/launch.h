@@ -11,11 +11,12 @@ struct Schedule {
     int intervalMinutes = 60;  // from one break to the next
     int breakMinutes = 5;      // length of a break
     // Around the breaks, each off by default.
-    int noticeSeconds = 0;    // a notice this long before each break; 0: none
-    int awayMinutes = 0;      // time away this long counts as a break; 0: not watched
-    bool allScreens = false;  // a break covers every monitor
-    int postponeMinutes = 5;  // how much later a postponed break comes
-    bool trayMenu = false;    // the tray icon has a menu to steer the breaks
+    int noticeSeconds = 0;             // a notice this long before each break; 0: none
+    int awayMinutes = 0;               // time away this long counts as a break; 0: not watched
+    bool allScreens = false;           // a break covers every monitor
+    int postponeMinutes = 5;           // how much later a postponed break comes
+    bool trayMenu = false;             // the tray icon has a menu to steer the breaks
+    bool holdWhileFullScreen = false;  // a break waits while a window is full screen
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -57,13 +57,14 @@ void Reminder::postpone(Millis by) {
     Millis from = 0;
     if (m_postponedTo)
         from = *m_postponedTo;
-    else if (m_hooks.breakShown())
+    else if (m_hooks.breakShown() || m_held)
         from = m_hooks.now();
     else {
         // The grid's own tick for this break opens nothing.
         from = nextGridTick();
         m_skipNext = true;
     }
+    m_held.reset();
     m_postponedTo = from + by;
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
@@ -72,7 +73,9 @@ void Reminder::postpone(Millis by) {
 
 void Reminder::skip() {
     if (m_state != State::armed) return;
-    if (m_postponedTo) {
+    if (m_held) {
+        m_held.reset();
+    } else if (m_postponedTo) {
         m_postponed->disarm();
         m_postponedTo.reset();
     } else {
@@ -143,6 +146,17 @@ void Reminder::open() {
         withdraw();
         return;
     }
+    // Already waiting: the break held into this hour is this hour's break.
+    if (m_held) return;
+    if (m_hooks.mustWait && m_hooks.mustWait() && m_hooks.watchUntilFree) {
+        m_held = m_hooks.watchUntilFree([this] {
+            if (!m_held) return;
+            // From the loop: the watch that calls may not end inside its call.
+            armOnce(*m_now, m_hooks.now());
+            m_held.reset();
+        });
+        if (m_held) return;
+    }
     m_hooks.openBreak();
 }
 
@@ -173,6 +187,7 @@ void Reminder::armOnce(rt::TickSource& timer, Millis at) {
 }
 
 void Reminder::clearSteering() {
+    m_held.reset();
     m_skipNext = false;
     m_postponedTo.reset();
     m_postponed->disarm();

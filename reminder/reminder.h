@@ -23,7 +23,7 @@ class Reminder final : public rt::TickSource {
 public:
     enum class State { stopped, armed, paused };
     // Why the next break comes when it does.
-    enum class Why { grid, postponed };
+    enum class Why { grid, postponed, held };
 
     struct Hooks {
         rt::TickMaker makeTicks;          // the timer's own ticks, on the grid of their arming
@@ -34,6 +34,11 @@ public:
         std::function<void()> withdrawNotice;  // the notice is no longer true
         std::function<bool()> awayLongEnough;  // nobody there: a break would find no one
         std::function<bool()> breakShown;      // a break is up
+        // Where breaks wait while the person presents (null: never): whether
+        // one must wait now, and a watch that calls back once that ends
+        // (nothing is watched while no break waits).
+        std::function<bool()> mustWait = nullptr;
+        std::function<std::shared_ptr<void>(std::function<void()> ended)> watchUntilFree = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -65,7 +70,9 @@ public:
 
     State state() const { return m_state; }
     std::optional<Millis> nextBreak() const;
-    Why why() const { return m_postponedTo ? Why::postponed : Why::grid; }
+    Why why() const { return m_held ? Why::held : m_postponedTo ? Why::postponed : Why::grid; }
+    // A break fell due while the person presented, and waits.
+    bool held() const { return static_cast<bool>(m_held); }
     // Until when a paused reminder waits.
     std::optional<Millis> pausedUntil() const;
 
@@ -88,6 +95,7 @@ private:
     bool m_noticeShown = false;
     bool m_skipNext = false;
     std::optional<Millis> m_postponedTo;
+    std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
 };
 

@@ -207,7 +207,8 @@ private slots:
             << none << 60 << 5
             << QStringList{
                    "user.conf: [reminder] interval is not a known key (interval_minutes, "
-                   "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, all_screens); ignored"};
+                   "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, "
+                   "hold_while_fullscreen, all_screens); ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5

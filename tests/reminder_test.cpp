@@ -80,6 +80,14 @@ struct Run {
     FakeClock clock;
     std::vector<Millis> breaks, notices;
     bool away = false;
+    // A presentation: breaks wait while it runs, watched only while one waits.
+    bool presenting = false;
+    std::weak_ptr<void> watch;
+    std::function<void()> ended;
+    void present(bool on) {
+        presenting = on;
+        if (!on && !watch.expired() && ended) ended();
+    }
     std::unique_ptr<Reminder> reminder = std::make_unique<Reminder>(Reminder::Hooks{
         .makeTicks = [this](std::function<void()> f) { return clock.make(std::move(f)); },
         .openBreak = [this] { breaks.push_back(clock.now()); },
@@ -89,6 +97,14 @@ struct Run {
         .withdrawNotice = [] {},
         .awayLongEnough = [this] { return away; },
         .breakShown = [] { return false; },
+        .mustWait = [this] { return presenting; },
+        .watchUntilFree =
+            [this](std::function<void()> f) {
+                ended = std::move(f);
+                auto made = std::make_shared<int>(0);
+                watch = made;
+                return std::shared_ptr<void>(made);
+            },
     });
 };
 
@@ -160,6 +176,44 @@ private slots:
         QCOMPARE(run.reminder->state(), Reminder::State::paused);
         QCOMPARE(run.reminder->nextBreak(), std::nullopt);
         QCOMPARE(run.reminder->pausedUntil(), std::optional<Millis>(50 * kMinute + kHour));
+    }
+
+    // A break due during a presentation waits for its end; one held into the
+    // next hour is that hour's break; postpone and skip act on it.
+    void aBreakWaitsForThePresentation_data() {
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("actionAt");
+        QTest::addColumn<Times>("breaks");
+        QTest::addRow("released") << qint64(50 * kMinute) << qint64(70 * kMinute) << "" << qint64(0)
+                                  << Times{70 * kMinute, 2 * kHour, 3 * kHour};
+        QTest::addRow("held into the next hour") << qint64(50 * kMinute) << qint64(2 * kHour + 10 * kMinute) << ""
+                                                 << qint64(0) << Times{2 * kHour + 10 * kMinute, 3 * kHour};
+        QTest::addRow("over before the break")
+            << qint64(10 * kMinute) << qint64(20 * kMinute) << "" << qint64(0) << Times{kHour, 2 * kHour, 3 * kHour};
+        QTest::addRow("postponed while held") << qint64(50 * kMinute) << qint64(62 * kMinute) << "postpone"
+                                              << qint64(61 * kMinute) << Times{66 * kMinute, 2 * kHour, 3 * kHour};
+        QTest::addRow("skipped while held") << qint64(50 * kMinute) << qint64(70 * kMinute) << "skip"
+                                            << qint64(65 * kMinute) << Times{2 * kHour, 3 * kHour};
+    }
+
+    void aBreakWaitsForThePresentation() {
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        QFETCH(QString, action);
+        QFETCH(qint64, actionAt);
+        QFETCH(Times, breaks);
+        Run run;
+        run.reminder->arm(static_cast<int>(kHour));
+        std::multimap<Millis, std::function<void()>> steps;
+        steps.emplace(from, [&run] { run.present(true); });
+        steps.emplace(to, [&run] { run.present(false); });
+        if (action == "postpone") steps.emplace(actionAt, [&run] { run.reminder->postpone(5 * kMinute); });
+        if (action == "skip") steps.emplace(actionAt, [&run] { run.reminder->skip(); });
+        run.clock.run(3 * kHour + 30 * kMinute, std::move(steps));
+        QCOMPARE(times(run.breaks), breaks);
+        QVERIFY(run.watch.expired());  // nothing watched once no break waits
     }
 
     // The notice comes its lead before each break, a postponed one too.

@@ -33,6 +33,15 @@ std::unique_ptr<Watch> watchSleep(std::function<void(bool asleep)> onChange);
 // onChange(true) when the session's screen is locked, false when unlocked.
 std::unique_ptr<Watch> watchLock(std::function<void(bool locked)> onChange);
 
+// Whether the person presents: the active window is full screen on the
+// primary monitor (a slide show, a video). False where nothing tells.
+bool presenting();
+
+// Calls ended once the presentation is over (that window left full screen,
+// closed, or the focus went to a window that is not full screen there);
+// watches only while it exists. Null where nothing tells.
+std::unique_ptr<Watch> watchPresentingEnds(std::function<void()> ended);
+
 // Buttons a notice may offer: the key its click reports, and its label.
 struct NoticeAction {
     std::string key;

@@ -2,9 +2,10 @@
 //   keyboard_probe grab          tries to grab the keyboard as any program
 //                                would, prints the result and exits 0 when
 //                                the grab was had (then let go at once);
-//   keyboard_probe log X Y W H NAME [above]
+//   keyboard_probe log X Y W H NAME [above|fullscreen]
 //                                shows a window named NAME there (asking to
-//                                be always on top with "above") and prints
+//                                be always on top with "above", full screen
+//                                with "fullscreen") and prints
 //                                one line per event it gets: "key C" for a
 //                                key press (C the character, or the keysym
 //                                in hex), "focus-in", "focus-out", "button".
@@ -63,7 +64,7 @@ private:
     std::vector<xcb_keysym_t> m_syms;
 };
 
-int logEvents(xcb_connection_t* c, xcb_screen_t* screen, char** argv, bool above) {
+int logEvents(xcb_connection_t* c, xcb_screen_t* screen, char** argv, const char* state) {
     const xcb_window_t w = xcb_generate_id(c);
     const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS |
                                                         XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_EXPOSURE};
@@ -83,9 +84,10 @@ int logEvents(xcb_connection_t* c, xcb_screen_t* screen, char** argv, bool above
                         sizeHints);
     const uint32_t wmHints[9] = {1, 1};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, wmHints);
-    if (above) {
-        const xcb_atom_t state = atom(c, "_NET_WM_STATE_ABOVE");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &state);
+    if (state) {
+        const xcb_atom_t asked =
+            atom(c, std::strcmp(state, "fullscreen") == 0 ? "_NET_WM_STATE_FULLSCREEN" : "_NET_WM_STATE_ABOVE");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &asked);
     }
     xcb_map_window(c, w);
     xcb_flush(c);
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (argc == 2 && std::strcmp(argv[1], "grab") == 0) return grab(c, screen->root);
     if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "log") == 0)
-        return logEvents(c, screen, argv + 2, argc == 8 && std::strcmp(argv[7], "above") == 0);
-    std::fprintf(stderr, "usage: keyboard_probe grab | log X Y W H NAME [above]\n");
+        return logEvents(c, screen, argv + 2, argc == 8 ? argv[7] : nullptr);
+    std::fprintf(stderr, "usage: keyboard_probe grab | log X Y W H NAME [above|fullscreen]\n");
     return 2;
 }

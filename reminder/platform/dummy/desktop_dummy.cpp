@@ -10,5 +10,7 @@ std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
 void showNotice(const std::string&, const std::string&, int, const std::vector<NoticeAction>&,
                 std::function<void(const std::string&)>) {}
 void withdrawNotice() {}
+bool presenting() { return false; }
+std::unique_ptr<Watch> watchPresentingEnds(std::function<void()>) { return nullptr; }
 
 }  // namespace reminder::platform
