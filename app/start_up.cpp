@@ -26,7 +26,11 @@ int startUp() {
                         [] { return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); }}); });
     rt::loadStartWindow(main_window::kWindowId);
     if (launch.start) main_window::startStop();
-    if (launch.hidden) main_window::startInTray();
+    // Where no tray shows it, a hidden start says that it runs.
+    if (launch.hidden && !main_window::startInTray())
+        reminder::announce(std::string(main_window::kTitle),
+                           "Pauzio在这里了 ^_^\n" + reminder::nextBreakLine() + "，点击打开窗口",
+                           [] { main_window::restoreFromTray(rt::tray::doubleClick); });
     rt::runMessageLoop();
     return 0;
 }

@@ -45,8 +45,8 @@ std::string postponeText(int minutes);
 std::int32_t armedInterval();
 
 // Starts the main window in the tray, as if minimised (on the taskbar where
-// there is no tray).
-void startInTray();
+// there is no tray: false then).
+bool startInTray();
 
 void minimiseToTray();
 void removeTrayIcon();

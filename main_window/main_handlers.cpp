@@ -28,11 +28,13 @@ void minimiseToTray() {
     if (showTrayIcon()) rt::writeBool(mainWindow, rt::prop::visible, false);
 }
 
-void startInTray() {
+bool startInTray() {
     // The window was loaded hidden. With a tray it just stays hidden, where
     // a minimised window ends up; shown minimised first, X11 would keep its
     // iconic start hint and iconify it again when the tray brings it back.
-    if (!showTrayIcon()) rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised);
+    if (showTrayIcon()) return true;
+    rt::writeInt(mainWindow, rt::prop::windowPosition, rt::position::minimised);
+    return false;
 }
 
 void removeTrayIcon() { rt::trayIcon(kWindowId, std::nullopt, std::nullopt); }

@@ -163,4 +163,13 @@ void attach(const Schedule& settings, const Targets& targets) {
 
 Reminder* current() { return detail::around().reminder; }
 
+void announce(const std::string& title, const std::string& body, std::function<void()> onOpen) {
+    constexpr int kShownSeconds = 10;
+    // "default" is the notice's own click, where the service reports it.
+    detail::around().notices.show(title, body, kShownSeconds, {{"default", "打开"}},
+                                  [onOpen = std::move(onOpen)](const std::string& key) {
+                                      if (key == "default" && onOpen) onOpen();
+                                  });
+}
+
 }  // namespace reminder

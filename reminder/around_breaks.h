@@ -4,6 +4,8 @@
 // settings turn it on.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "launch.h"
@@ -29,6 +31,10 @@ struct Targets {
 // before the start window is loaded; again with new settings, from the
 // next break on.
 void attach(const Schedule& schedule, const Targets& targets);
+
+// A notice that the program runs where nothing else shows it (a start in
+// the tray where there is none); a click on it calls onOpen.
+void announce(const std::string& title, const std::string& body, std::function<void()> onOpen);
 
 // The reminder of the loaded reminder timer, or null.
 Reminder* current();

@@ -166,6 +166,32 @@ private slots:
         if (line == "退出") QCOMPARE(ended, Millis(at));
     }
 
+    // A start in the tray where there is none says that the program runs,
+    // and a click on that notice brings the window; with a tray, nothing.
+    void aHiddenStartWithNoTrayIsAnnounced_data() {
+        QTest::addColumn<bool>("tray");
+        QTest::addRow("no tray") << false;
+        QTest::addRow("a tray") << true;
+    }
+
+    void aHiddenStartWithNoTrayIsAnnounced() {
+        QFETCH(bool, tray);
+        rt::testing::overrideTrayAvailable(tray);
+        reminder::Launch launch = reminder::launch();
+        launch.hidden = true;
+        reminder::setLaunch(launch);
+        ScheduledRun run({});
+        bool shown = false;
+        run.at(1 * minute, [] { rt::testing::clickNoticeButton("default"); });
+        run.at(2 * minute, [&shown] { shown = mainHost()->isVisible() && !mainHost()->isMinimized(); });
+        run.run(3 * minute);
+        launch.hidden = false;
+        reminder::setLaunch(launch);
+        rt::testing::overrideTrayAvailable(std::nullopt);
+        QCOMPARE(run.notices.size(), std::size_t(tray ? 0 : 1));
+        QCOMPARE(shown, !tray);
+    }
+
     void stopWithdrawsTheNoticeAndNoBreakComes() {
         ScheduledRun run({.noticeSeconds = 60});
         run.clickStartStop(1 * hour - 30 * second);

@@ -3,6 +3,8 @@
 #     (fixtures/notification_service.py) gets the notice 5 s before the
 #     break, "5秒后开始休息", and its withdrawal when the break opens.
 #   notice_e2e.sh none: no service answers; the break comes all the same.
+#   notice_e2e.sh hidden: a start in the tray with no tray at all says that
+#     it runs; a click on that notice brings the main window.
 #   notice_e2e.sh skip: a service with buttons shows 推迟5分钟 and 跳过; a
 #     click on 跳过 leaves this hour's break out, the next comes on the grid.
 set -uo pipefail
@@ -16,6 +18,7 @@ harness_settings "$work/config" notice_seconds=5
 harness_private_bus
 cleanup() { harness_stop; harness_stop_bus; rm -rf "$work"; }
 trap cleanup EXIT
+[[ $mode == hidden ]] && export PAUZIO_TRAY=none
 harness_start 1920x1080
 
 log=$work/notices
@@ -23,6 +26,7 @@ log=$work/notices
 if [[ $mode != none ]]; then
     click=()
     [[ $mode == skip ]] && click=(skip)
+    [[ $mode == hidden ]] && click=(default)
     "$py" "$here/fixtures/notification_service.py" "$log" "${click[@]}" >"$work/service.log" 2>&1 &
     HARNESS_PIDS+=($!)
     harness_wait 10 harness_bus_name_owned session org.freedesktop.Notifications || harness_fail "the notification service did not start: $(cat "$work/service.log")"
@@ -33,6 +37,17 @@ else
 fi
 
 hour=12000
+if [[ $mode == hidden ]]; then
+    XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour harness_run_app "$PAUZIO_E2E" --start --hidden
+    announced() { grep -q "Pauzio在这里了" "$log"; }
+    harness_wait 5 announced || harness_fail "a hidden start with no tray said nothing: $(cat "$log")"
+    grep -q "下次休息 [0-9][0-9]:[0-9][0-9]" "$log" || harness_fail "the notice has no next break: $(cat "$log")"
+    harness_wait 5 harness_has_window "$MAIN_TITLE" || harness_fail "a click on the notice did not bring the window: $(cat "$log")"
+    harness_log "$(cat "$log")"
+    kill "$APP_PID"
+    echo "notice_e2e hidden: passed"
+    exit 0
+fi
 XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E"
 main=$(harness_main_window) || exit 1
 sleep 0.3

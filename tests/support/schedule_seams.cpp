@@ -52,6 +52,7 @@ void overrideAwayThreshold(std::optional<int> milliseconds) {
 }
 
 void setNoticeObserver(std::function<void(int)> observer) {
+    g_noticeAction = nullptr;
     if (!observer) {
         detail::install({.notices = detail::desktopNotices()});
         return;
