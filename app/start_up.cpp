@@ -4,13 +4,16 @@
 #include "countdown.h"
 #include "embedded.h"
 #include "launch.h"
+#include "live_settings.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "settings_watch.h"
 
 namespace app {
 
 int startUp() {
+    if (reminder::launch().settingsOnly) return settingsOnly();
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
     reminder::attach(reminder::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
@@ -18,10 +21,13 @@ int startUp() {
                                                    .noticeTitle = main_window::kTitle,
                                                    .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     rt::loadStartWindow(main_window::kWindowId);
+    // Edits of the settings files are taken while the program runs.
+    reminder::watchSettings(&followSettings);
     const reminder::Launch& launch = reminder::launch();
     if (launch.start) main_window::startStop();
     if (launch.hidden) main_window::startInTray();
     rt::runMessageLoop();
+    reminder::stopWatchingSettings();
     return 0;
 }
 

@@ -26,6 +26,11 @@ struct Targets {
 // next break on.
 void attach(const Schedule& schedule, const Targets& targets);
 
+// New settings while the program runs: the live reminder's notice at once,
+// the covers from the next break, and time away watched afresh only when
+// away_minutes changed (a watch that is kept keeps what it has seen).
+void followSettings(const Schedule& schedule);
+
 // The reminder of the loaded reminder timer, or null.
 Reminder* current();
 
