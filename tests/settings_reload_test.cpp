@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "around_breaks.h"
 #include "countdown.h"
+#include "live_settings.h"
 #include "program_fixture.h"
 #include "schedule_seams.h"
 #include "schedule_words.h"
@@ -81,6 +84,10 @@ struct SettingsRun : ProgramRun {
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/gone"));
     }
     QString own() const { return dir.path() + "/home/pauzio/pauzio.conf"; }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
 
     // At t the person's file becomes `text`; the step lasts until the watch
     // has seen it (a moment of real time: the kernel tells at once).
@@ -94,14 +101,26 @@ struct SettingsRun : ProgramRun {
             file.write(text);
             file.close();
             if (how == How::replaced) QVERIFY(std::rename(QFile::encodeName(target), QFile::encodeName(own())) == 0);
-            QElapsedTimer waited;
-            waited.start();
-            while (rt::sim::armedTimers() <= armed && waited.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QVERIFY2(rt::sim::armedTimers() > armed, "the watch did not see the change");
+            untilSeen(armed);
         });
     }
+
+    // Lets the watch see a change just made (a moment of real time: the
+    // kernel tells at once); it then arms its quiet timer.
+    static void untilSeen(int armedBefore) {
+        QElapsedTimer waited;
+        waited.start();
+        while (rt::sim::armedTimers() <= armedBefore && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QVERIFY2(rt::sim::armedTimers() > armedBefore, "the watch did not see the change");
+    }
 };
+
+QWidget* settingsWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("settingsWindow") && w->isVisible()) return w;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -202,6 +221,34 @@ private slots:
         run.run(21 * minute);
         QCOMPARE(stopped, std::string("提醒未开始"));
         QVERIFY2(expected.contains(QString::fromStdString(armed)), armed.c_str());
+    }
+
+    // The settings window opened in the running copy (as a second launch's
+    // --settings hands it over): its line names the next break, Enter saves,
+    // the copy takes the new interval from then, and it runs on after the
+    // window has gone.
+    void theWindowInARunningCopy() {
+        SettingsRun run;
+        run.clickStartStop(0);
+        QString line;
+        run.at(10 * minute, [&] {
+            app::openSettings();
+            QWidget* window = settingsWindow();
+            QVERIFY(window);
+            line = window->findChild<QLabel*>("reminderLine")->text();
+            auto* interval = window->findChild<QSpinBox*>("interval_minutes");
+            interval->setFocus();
+            QTest::keyClick(interval, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(interval, "20");
+            const int armed = rt::sim::armedTimers();
+            QTest::keyClick(interval, Qt::Key_Return);
+            QVERIFY(!settingsWindow());
+            SettingsRun::untilSeen(armed);
+        });
+        run.run(50 * minute + kQuiet + 1);
+        QVERIFY2(line.startsWith("下次休息: "), qPrintable(line));
+        QCOMPARE(toTimes(run.opened), (Times{30 * minute + kQuiet, 50 * minute + kQuiet}));
+        QCOMPARE(SettingsRun::read(run.own()), QByteArray("[reminder]\ninterval_minutes=20\n"));
     }
 
     void theNoticeFollows() {
