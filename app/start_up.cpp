@@ -4,14 +4,17 @@
 #include "countdown.h"
 #include "embedded.h"
 #include "launch.h"
+#include "live_settings.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "settings_watch.h"
 #include "tray_menu.h"
 
 namespace app {
 
 int startUp() {
+    if (reminder::launch().settingsOnly) return settingsOnly();
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
     reminder::attach(reminder::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
@@ -22,9 +25,13 @@ int startUp() {
                                                    .skipText = main_window::kSkipText});
     const reminder::Launch& launch = reminder::launch();
     if (launch.schedule.trayMenu)
-        rt::setTrayMenu(main_window::kWindowId,
-                        [] { return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); }}); });
+        rt::setTrayMenu(main_window::kWindowId, [] {
+            return reminder::trayMenu(
+                {.quit = [] { rt::destroy(main_window::kWindowId); }, .openSettings = &openSettings});
+        });
     rt::loadStartWindow(main_window::kWindowId);
+    // Edits of the settings files are taken while the program runs.
+    reminder::watchSettings(&followSettings);
     if (launch.start) main_window::startStop();
     // Where no tray shows it, a hidden start says that it runs.
     if (launch.hidden && !main_window::startInTray())
@@ -32,6 +39,7 @@ int startUp() {
                            "Pauzio在这里了 ^_^\n" + reminder::nextBreakLine() + "，点击打开窗口",
                            [] { main_window::restoreFromTray(rt::tray::doubleClick); });
     rt::runMessageLoop();
+    reminder::stopWatchingSettings();
     return 0;
 }
 

@@ -161,6 +161,14 @@ void attach(const Schedule& settings, const Targets& targets) {
     detail::watchAway(s.settings.awayMinutes);
 }
 
+void followSettings(const Schedule& settings) {
+    auto& s = detail::around();
+    const bool awayChanged = settings.awayMinutes != s.settings.awayMinutes;
+    s.settings = settings;
+    if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
+    if (awayChanged) detail::watchAway(settings.awayMinutes);
+}
+
 Reminder* current() { return detail::around().reminder; }
 
 void announce(const std::string& title, const std::string& body, std::function<void()> onOpen) {

@@ -36,6 +36,11 @@ void attach(const Schedule& schedule, const Targets& targets);
 // the tray where there is none); a click on it calls onOpen.
 void announce(const std::string& title, const std::string& body, std::function<void()> onOpen);
 
+// New settings while the program runs: the live reminder's notice at once,
+// the covers from the next break, and time away watched afresh only when
+// away_minutes changed (a watch that is kept keeps what it has seen).
+void followSettings(const Schedule& schedule);
+
 // The reminder of the loaded reminder timer, or null.
 Reminder* current();
 

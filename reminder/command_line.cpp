@@ -80,7 +80,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const QCommandLineOption start("start", {});
     const QCommandLineOption hidden("hidden", {});
     const QCommandLineOption autostart("autostart", {}, "on|off");
-    parser.addOptions({help, version, start, hidden, autostart});
+    const QCommandLineOption settingsWindow("settings", {});
+    parser.addOptions({help, version, start, hidden, autostart, settingsWindow});
     // Each setting with an option, in the order of the settings table.
     std::vector<std::pair<const SettingKey*, QCommandLineOption>> settings;
     for (const SettingKey& key : settingKeys())
@@ -120,6 +121,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return usageError(QStringLiteral("--autostart takes on or off, not '%1'").arg(value));
         line.action =
             value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
+        return line;
+    }
+    if (parser.isSet(settingsWindow)) {
+        line.action = CommandLine::Action::settings;
         return line;
     }
     for (const auto& [key, option] : settings) {
@@ -201,6 +206,7 @@ std::string helpText() {
 SYNOPSIS
     pauzio )" +
            synopsisOptions() + R"(
+    pauzio --settings
     pauzio --autostart on|off
     pauzio --help | --version
 
@@ -217,7 +223,10 @@ OPTIONS
         Start in the tray, as if minimised. Without a tray the window
         starts minimised on the taskbar.
 )" + settingOptions() +
-           R"(    --autostart on|off
+           R"(    --settings
+        Open the settings window alone, with nothing armed; end when it
+        closes. It saves into the person's settings file below.
+    --autostart on|off
         on: start with the session, armed and in the tray (a desktop entry
         running pauzio --start --hidden); off: no longer. Then exit.
     -h, --help
@@ -227,7 +236,9 @@ OPTIONS
 
 FILES
     $XDG_CONFIG_HOME/pauzio/pauzio.conf (~/.config/pauzio/pauzio.conf)
-        The person's settings. Pauzio reads it and never writes it.
+        The person's settings. Pauzio reads it at start and again each
+        time it changes; only the settings window writes it, keeping its
+        comments and every other line.
     /etc/xdg/pauzio/pauzio.conf (each folder of $XDG_CONFIG_DIRS)
         System-wide defaults; the person's own values come first.
         Both are INI files with one group, shown here with the defaults:

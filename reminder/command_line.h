@@ -8,7 +8,9 @@
 namespace reminder::detail {
 
 struct CommandLine {
-    enum class Action { run, help, version, autostartOn, autostartOff, usageError };
+    // settings: the settings window alone (the other options of a run are
+    // left unused).
+    enum class Action { run, help, version, autostartOn, autostartOff, usageError, settings };
     Action action = Action::run;
     std::string error;  // for usageError: one line, without the program's name
     bool start = false;

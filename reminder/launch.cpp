@@ -48,6 +48,7 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
             return result.ok ? 0 : 1;
         }
         case CommandLine::Action::run:
+        case CommandLine::Action::settings:
             break;
     }
     const auto resolved = detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), line.schedule);
@@ -57,8 +58,23 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     }
     // Problems in the files are told, and the program starts all the same.
     printLines(stderr, resolved.problems);
-    launchState() = {resolved.schedule, line.start, line.hidden};
+    launchState() = {resolved.schedule, line.start, line.hidden, line.action == CommandLine::Action::settings,
+                     line.schedule};
     return std::nullopt;
+}
+
+std::optional<Schedule> reloadSettings() {
+    const auto resolved =
+        detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), launchState().commandLine);
+    if (!resolved.usageError.empty()) {
+        printLines(stderr, {"pauzio: " + resolved.usageError + "; the settings stay as they were"});
+        return std::nullopt;
+    }
+    printLines(stderr, resolved.problems);
+    const Schedule before = launchState().schedule;
+    if (resolved.schedule == before) return std::nullopt;
+    launchState().schedule = resolved.schedule;
+    return before;
 }
 
 }  // namespace reminder

@@ -3,7 +3,9 @@
 // Read before any display is opened; the program sees no Qt type.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace reminder {
 
@@ -24,6 +26,11 @@ struct Launch {
     Schedule schedule;
     bool start = false;   // armed at launch, as if Start had been clicked
     bool hidden = false;  // starts in the tray, as if minimised
+    // The settings window alone, no main window and nothing armed.
+    bool settingsOnly = false;
+    // The command line's settings (key -> value), which stay over the files
+    // when they are read again while the program runs.
+    std::map<std::string, int> commandLine{};
 };
 
 // This run's launch; the defaults until handleCommandLine has run.
@@ -37,5 +44,13 @@ std::optional<int> handleCommandLine(int argc, char** argv);
 
 // Replaces this run's launch (tests, and a reload of the settings).
 void setLaunch(const Launch& launch);
+
+// Reads the settings files again while the program runs, with the command
+// line's values over them; their problems go to standard error in the same
+// lines as at start. The result becomes this run's schedule; returns the
+// schedule before, or nothing when it is unchanged. When the files now
+// contradict a command-line value (--interval 10 with break_minutes=15),
+// the schedule stays as it was, with one line saying so.
+std::optional<Schedule> reloadSettings();
 
 }  // namespace reminder

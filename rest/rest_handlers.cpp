@@ -1,8 +1,10 @@
 // Placement of the rest window over the whole primary screen, above every
 // other window, with its label in the middle.
 #include "countdown.h"
+#include "launch.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "schedule_words.h"
 
 namespace rest {
 
@@ -21,6 +23,8 @@ void centreLabel() {
 }
 
 void onCreated() {
+    // The form was built at start-up; the settings may have changed since.
+    rt::writeText(countdownLabel, rt::prop::labelCaption, restInstructions(reminder::launch().schedule));
     initialiseCountdown();
     restWindowHandle = rt::windowHandle(restWindow);
     placeFullScreen();

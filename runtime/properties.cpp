@@ -1,4 +1,5 @@
 // Reading and writing unit properties by number.
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -6,6 +7,7 @@
 
 #include "internal.h"
 #include "runtime.h"
+#include "widget_style.h"
 #include "window_host.h"
 
 namespace rt {
@@ -45,7 +47,7 @@ bool has(UnitRef ref, const Unit& unit, int number, Type type) {
         case UnitKind::label:
             return listed(kPlaced, number, type) || listed({{prop::labelCaption, Type::text}}, number, type);
         case UnitKind::editBox:
-            return listed(kPlaced, number, type);
+            return listed(kPlaced, number, type) || listed({{prop::editText, Type::text}}, number, type);
     }
     return false;
 }
@@ -151,6 +153,12 @@ std::string readText(UnitRef ref, int property) {
                                                    : std::string();
         case UnitKind::label:
             return property == prop::labelCaption ? detail::labelText(unit.widget) : std::string();
+        case UnitKind::editBox:
+            return property == prop::editText ? static_cast<QPlainTextEdit*>(unit.widget)
+                                                    ->toPlainText()
+                                                    .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                                                    .toStdString()
+                                              : std::string();
         default:
             return {};
     }
@@ -246,6 +254,10 @@ void writeText(UnitRef ref, int property, std::string_view value) {
             break;
         case UnitKind::label:
             if (property == prop::labelCaption) detail::setLabelText(unit.widget, std::string(value));
+            break;
+        case UnitKind::editBox:
+            if (property == prop::editText)
+                static_cast<QPlainTextEdit*>(unit.widget)->setPlainText(detail::fromCrLf(value));
             break;
         default:
             break;

@@ -36,6 +36,8 @@ inline constexpr int windowPosition = 18;  // 0 normal, 2 minimised, 3 maximised
 inline constexpr int buttonCaption = 10;
 // Labels.
 inline constexpr int labelCaption = 8;
+// Edit boxes: the whole text, lines ending in CR LF.
+inline constexpr int editText = 8;
 // Timers.
 inline constexpr int timerInterval = 8;  // milliseconds, 0 = stopped
 }  // namespace prop

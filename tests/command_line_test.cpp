@@ -49,9 +49,10 @@ private slots:
         QTest::addColumn<QString>("err");  // the one line on standard error, a regular expression
         QTest::addRow("--version") << QStringList{"--version"} << 0 << "^pauzio " PAUZIO_VERSION "\\n$"
                                    << "";
-        QTest::addRow("--help") << QStringList{"--help"} << 0
-                                << "^NAME\\n.*SYNOPSIS\\n.*OPTIONS\\n.*--autostart on\\|off.*FILES\\n.*pauzio.conf"
-                                << "";
+        QTest::addRow("--help")
+            << QStringList{"--help"} << 0
+            << "^NAME\\n.*SYNOPSIS\\n.*OPTIONS\\n.*--settings\\n.*--autostart on\\|off.*FILES\\n.*pauzio.conf"
+            << "";
         QTest::addRow("an unknown option") << QStringList{"--fast"} << 2 << "^$"
                                            << "^pauzio: unknown option 'fast'; see pauzio --help$";
         QTest::addRow("an interval out of range") << QStringList{"--interval", "0"} << 2 << "^$"
@@ -60,6 +61,9 @@ private slots:
                                                          << "^pauzio: the break must be shorter than the interval";
         QTest::addRow("--autostart maybe") << QStringList{"--autostart", "maybe"} << 2 << "^$"
                                            << "on or off";
+        // The settings window needs one, and says so as the main window does.
+        QTest::addRow("--settings with no display") << QStringList{"--settings"} << 255 << "^$"
+                                                    << "^pauzio: 错误: cannot open the display";
     }
 
     void optionsThatEndAtOnce() {

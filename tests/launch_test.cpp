@@ -91,6 +91,9 @@ private slots:
         QTest::addRow("-v") << "-v" << Action::version << false << false << 0 << 0 << "";
         QTest::addRow("--autostart on") << "--autostart on" << Action::autostartOn << false << false << 0 << 0 << "";
         QTest::addRow("--autostart off") << "--autostart off" << Action::autostartOff << false << false << 0 << 0 << "";
+        QTest::addRow("--settings") << "--settings" << Action::settings << false << false << 0 << 0 << "";
+        QTest::addRow("--settings: the window alone, a run's options unused")
+            << "--settings --start --interval 30" << Action::settings << false << false << 0 << 0 << "";
         QTest::addRow("Qt's own options pass") << "-platform offscreen -session 1a2b -style=fusion -reverse --start"
                                                << Action::run << true << false << 0 << 0 << "";
         QTest::addRow("Qt's X11 options pass")

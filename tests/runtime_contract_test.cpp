@@ -1,6 +1,7 @@
 // The runtime's contract on a small form of the test's own: moves and their
 // events, timers, modal loads with their nested loop, deferred destroys.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QtTest>
 #include <string>
@@ -19,6 +20,7 @@ constexpr rt::WindowId kModal = 12;  // loaded as a dialog
 constexpr rt::UnitRef plainWindow{kPlain, 0};
 constexpr rt::UnitRef plainTimer{kPlain, 1};
 constexpr rt::UnitRef plainLabel{kPlain, 2};
+constexpr rt::UnitRef plainEdit{kPlain, 3};
 constexpr rt::UnitRef snapWindow{kSnap, 0};
 constexpr rt::Rect kSnapRect{0, 0, 300, 200};
 
@@ -48,7 +50,11 @@ const rt::FormDescription& plainForm() {
                                          log(rt::isLoaded(kPlain) ? "tick:loaded" : "tick:gone");
                                      }
                                  }}}},
-                  {.name = "label", .kind = rt::UnitKind::label, .rect = {5, 5, 50, 20}, .settings = {.text = "x"}}},
+                  {.name = "label", .kind = rt::UnitKind::label, .rect = {5, 5, 50, 20}, .settings = {.text = "x"}},
+                  {.name = "edit",
+                   .kind = rt::UnitKind::editBox,
+                   .rect = {5, 30, 80, 40},
+                   .settings = {.text = "y", .multiLine = true}}},
     };
     return form;
 }
@@ -370,6 +376,10 @@ private slots:
         QCOMPARE(rt::readInt(plainWindow, rt::prop::windowPosition), rt::position::normal);
         rt::writeText(plainLabel, rt::prop::labelCaption, "a\r\nb");
         QCOMPARE(rt::readText(plainLabel, rt::prop::labelCaption), std::string("a\r\nb"));
+        QCOMPARE(rt::readText(plainEdit, rt::prop::editText), std::string("y"));
+        rt::writeText(plainEdit, rt::prop::editText, "第一行\r\nsecond");
+        QCOMPARE(rt::readText(plainEdit, rt::prop::editText), std::string("第一行\r\nsecond"));
+        QCOMPARE(hostOf("plain")->findChild<QPlainTextEdit*>("edit")->toPlainText(), QString("第一行\nsecond"));
     }
 
     void tipCutNeverSplitsACharacter_data() {

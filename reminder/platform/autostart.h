@@ -15,4 +15,7 @@ struct AutostartResult {
 // session as "pauzio --start --hidden".
 AutostartResult setAutostart(bool on);
 
+// Whether that entry is there now.
+bool autostartEnabled();
+
 }  // namespace reminder::platform

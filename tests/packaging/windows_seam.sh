@@ -37,7 +37,7 @@ int main() {
     const bool above = keepAbove(0, true);
     forget(0);
     hideFromTaskbar(0);
-    const bool started = reminder::platform::setAutostart(false).ok;
+    const bool started = reminder::platform::setAutostart(false).ok && !reminder::platform::autostartEnabled();
     return above && started ? 0 : 1;
 }
 CPP

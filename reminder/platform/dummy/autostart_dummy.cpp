@@ -5,4 +5,6 @@ namespace reminder::platform {
 
 AutostartResult setAutostart(bool) { return {false, "starting with the session is not supported on this system"}; }
 
+bool autostartEnabled() { return false; }
+
 }  // namespace reminder::platform

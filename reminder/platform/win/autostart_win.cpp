@@ -47,4 +47,9 @@ AutostartResult setAutostart(bool on) {
     return result;
 }
 
+bool autostartEnabled() {
+    return RegGetValueW(HKEY_CURRENT_USER, kRunKey, kValueName, RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
+           ERROR_SUCCESS;
+}
+
 }  // namespace reminder::platform

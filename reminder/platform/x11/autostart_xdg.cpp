@@ -117,10 +117,12 @@ QByteArray entry(const QString& program) {
         .toUtf8();
 }
 
+QByteArray entryFolder() { return QByteArray::fromStdString(configHome()) + "/autostart"; }
+
 }  // namespace
 
 AutostartResult setAutostart(bool on) {
-    const QByteArray dir = QByteArray::fromStdString(configHome()) + "/autostart";
+    const QByteArray dir = entryFolder();
     const QByteArray path = dir + '/' + kEntryName;
     if (!on) {
         // The entry itself goes, a link included; never what it points to.
@@ -137,6 +139,12 @@ AutostartResult setAutostart(bool on) {
     if (const int error = replaceFile(path, entry(named.exec)))
         return {false, "cannot write " + shown(path) + ": " + errorText(error)};
     return {true, "wrote " + shown(path)};
+}
+
+bool autostartEnabled() {
+    // The entry as --autostart on writes it, or a link someone put there.
+    struct stat entry = {};
+    return ::lstat((entryFolder() + '/' + kEntryName).constData(), &entry) == 0;
 }
 
 }  // namespace reminder::platform

@@ -1,0 +1,23 @@
+// The program's side of the settings: the settings window opened from a
+// running copy or on its own, and a running copy following new settings.
+#pragma once
+
+#include "launch.h"
+
+namespace app {
+
+// Opens the settings window in this running copy, with the time of its
+// next break (the second launch's `pauzio --settings`, handed over).
+void openSettings();
+
+// pauzio --settings with no copy running: the settings window alone, no
+// main window, nothing armed; 0 once it has closed.
+int settingsOnly();
+
+// New settings while the program runs (reminder::watchSettings): the notice,
+// time away and the covers follow; an armed reminder is armed again from
+// now if the interval changed, as Stop then Start would; the information
+// text names the new schedule. The break's texts follow from the next break.
+void followSettings(const reminder::Schedule& before);
+
+}  // namespace app

@@ -1,0 +1,172 @@
+#include "settings_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace reminder::detail {
+namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// What each key does, in the program's words; a key without them shows its
+// line of help.
+struct Wording {
+    std::string_view key;
+    std::string_view label;
+};
+constexpr Wording kWordings[] = {
+    {"interval_minutes", "每隔多久休息一次"}, {"break_minutes", "每次休息多久"},
+    {"notice_seconds", "休息前多久提醒"},     {"away_minutes", "离开多久算作休息"},
+    {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
+    {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示时推迟休息"},
+};
+
+QString labelFor(const SettingKey& key) {
+    for (const Wording& w : kWordings)
+        if (w.key == key.name) return q(w.label);
+    return q(key.help);
+}
+
+QString unitWord(const SettingKey& key) {
+    return key.unit == "seconds" ? QStringLiteral("秒") : key.unit == "minutes" ? QStringLiteral("分钟") : q(key.unit);
+}
+
+// A whole number in min..max, or 0 for off: what lies between 0 and min is
+// never taken (typed, it becomes min; stepped over, it is skipped).
+class OffOrRangeSpinBox final : public QSpinBox {
+public:
+    explicit OffOrRangeSpinBox(int lowest) : m_lowest(lowest) {}
+
+    QValidator::State validate(QString& text, int& pos) const override {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (state != QValidator::Acceptable) return state;
+        return inGap(valueFromText(text)) ? QValidator::Intermediate : state;
+    }
+    void fixup(QString& text) const override {
+        QSpinBox::fixup(text);
+        if (inGap(valueFromText(text))) text = textFromValue(m_lowest) + suffix();
+    }
+    void stepBy(int steps) override {
+        const int target = value() + steps * singleStep();
+        setValue(inGap(target) ? (steps > 0 ? m_lowest : 0) : target);
+        selectAll();
+    }
+
+private:
+    bool inGap(int value) const { return value > 0 && value < m_lowest; }
+    int m_lowest;
+};
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(hooks)), m_shown(valuesInFiles()) {
+    setObjectName(QStringLiteral("settingsWindow"));
+    setWindowTitle(QStringLiteral("Pauzio 设置"));
+    auto* form = new QFormLayout;
+    for (const SettingKey& key : settingKeys()) {
+        QWidget* field = fieldFor(key);
+        field->setObjectName(q(key.name));
+        m_fields.emplace_back(&key, field);
+        if (key.kind == SettingKey::Kind::flag)
+            form->addRow(field);
+        else
+            form->addRow(labelFor(key), field);
+    }
+    m_autostart = new QCheckBox(QStringLiteral("登录后自动启动"));
+    m_autostart->setObjectName(QStringLiteral("autostart"));
+    m_autostart->setChecked(m_shown.autostart);
+    form->addRow(m_autostart);
+
+    m_reminderLine = new QLabel;
+    m_reminderLine->setObjectName(QStringLiteral("reminderLine"));
+    m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setWordWrap(true);
+    m_message->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_message->hide();
+
+    auto* buttons = new QDialogButtonBox;
+    m_save = buttons->addButton(QStringLiteral("保存"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    m_save->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_reminderLine);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+    // As large as what it holds, and no larger.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    refreshReminderLine();
+    checkLengths();
+    // A long message wraps within the window's width instead of widening it.
+    m_message->setMaximumWidth(form->sizeHint().width());
+}
+
+QWidget* SettingsDialog::fieldFor(const SettingKey& key) {
+    const int value = valueIn(m_shown.schedule, key);
+    if (key.kind == SettingKey::Kind::flag) {
+        auto* box = new QCheckBox(labelFor(key));
+        box->setChecked(value != 0);
+        return box;
+    }
+    QSpinBox* spin = key.zeroTurnsOff ? new OffOrRangeSpinBox(key.min) : new QSpinBox;
+    spin->setRange(key.zeroTurnsOff ? 0 : key.min, key.max);
+    if (key.zeroTurnsOff) spin->setSpecialValueText(QStringLiteral("关闭"));
+    spin->setSuffix(QLatin1Char(' ') + unitWord(key));
+    spin->setToolTip(QStringLiteral("%1 到 %2 %3%4")
+                         .arg(key.min)
+                         .arg(key.max)
+                         .arg(unitWord(key), key.zeroTurnsOff ? QStringLiteral("，0 为关闭") : QString()));
+    // Values count once typed in full (Enter, Tab), not at each keystroke.
+    spin->setKeyboardTracking(false);
+    spin->setValue(value);
+    connect(spin, &QSpinBox::valueChanged, this, [this] { checkLengths(); });
+    return spin;
+}
+
+SettingsValues SettingsDialog::chosen() const {
+    SettingsValues values{m_shown.schedule, m_autostart->isChecked()};
+    for (const auto& [key, field] : m_fields)
+        setIn(values.schedule, *key,
+              key->kind == SettingKey::Kind::flag ? static_cast<QCheckBox*>(field)->isChecked()
+                                                  : static_cast<QSpinBox*>(field)->value());
+    return values;
+}
+
+void SettingsDialog::refreshReminderLine() {
+    m_reminderLine->setVisible(bool(m_hooks.reminderLine));
+    if (m_hooks.reminderLine) m_reminderLine->setText(QString::fromStdString(m_hooks.reminderLine()));
+}
+
+void SettingsDialog::checkLengths() {
+    const Schedule& s = chosen().schedule;
+    const bool fits = s.breakMinutes < s.intervalMinutes;
+    m_save->setEnabled(fits);
+    tell(fits ? QString() : QStringLiteral("休息时间要比间隔短"));
+}
+
+void SettingsDialog::tell(const QString& message) {
+    m_message->setText(message);
+    m_message->setVisible(!message.isEmpty());
+}
+
+void SettingsDialog::accept() {
+    const SettingsValues values = chosen();
+    // Kept open with every value as it is when saving fails.
+    if (const std::string error = saveValues(m_shown, values); !error.empty()) {
+        tell(QString::fromStdString(error));
+        return;
+    }
+    m_shown = values;
+    QDialog::accept();
+}
+
+}  // namespace reminder::detail

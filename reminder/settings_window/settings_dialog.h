@@ -1,0 +1,46 @@
+// The settings window's widgets: a spin box or a check box for each key of
+// the settings table, autostart, the reminder's line and one line for what
+// went wrong; 保存 (Enter) and 取消 (Escape).
+#pragma once
+
+#include <QDialog>
+#include <utility>
+#include <vector>
+
+#include "settings_table.h"
+#include "settings_values.h"
+#include "settings_window.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace reminder::detail {
+
+class SettingsDialog final : public QDialog {
+public:
+    explicit SettingsDialog(SettingsWindowHooks hooks);
+
+    // Asks the hook for the reminder's line again.
+    void refreshReminderLine();
+
+    void accept() override;
+
+private:
+    QWidget* fieldFor(const SettingKey& key);
+    SettingsValues chosen() const;
+    // 保存 only while the break is shorter than the interval, with a line
+    // that says why not.
+    void checkLengths();
+    void tell(const QString& message);
+
+    SettingsWindowHooks m_hooks;
+    SettingsValues m_shown;
+    std::vector<std::pair<const SettingKey*, QWidget*>> m_fields;
+    QCheckBox* m_autostart = nullptr;
+    QLabel* m_reminderLine = nullptr;
+    QLabel* m_message = nullptr;
+    QPushButton* m_save = nullptr;
+};
+
+}  // namespace reminder::detail

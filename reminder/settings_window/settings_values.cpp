@@ -1,0 +1,53 @@
+#include "settings_values.h"
+
+#include <vector>
+
+#include "platform/autostart.h"
+#include "platform/paths.h"
+#include "settings.h"
+#include "settings_file.h"
+#include "settings_table.h"
+
+namespace reminder::detail {
+namespace {
+
+// What the program takes from these files alone.
+Schedule scheduleIn(const std::vector<std::string>& files) { return resolveSchedule(readSettings(files), {}).schedule; }
+
+std::string written(const SettingKey& key, int value) {
+    if (key.kind == SettingKey::Kind::flag) return value ? "true" : "false";
+    return std::to_string(value);
+}
+
+}  // namespace
+
+SettingsValues valuesInFiles() { return {scheduleIn(platform::settingsFiles()), platform::autostartEnabled()}; }
+
+std::string saveValues(const SettingsValues& shown, const SettingsValues& chosen) {
+    if (chosen.schedule.breakMinutes >= chosen.schedule.intervalMinutes) return "休息时间要比间隔短";
+    if (chosen.schedule != shown.schedule) {
+        std::vector<std::string> files = platform::settingsFiles();
+        const std::string own = files.front();
+        files.erase(files.begin());
+        // A key at the value it would have anyway stays out of the person's
+        // file, so that a later change by the administrator reaches them.
+        // Each key's own value there, before any check of the two lengths:
+        // that is what a key left out gets, so the files then give exactly
+        // the chosen schedule.
+        const Schedule without = readSettings(files).schedule;
+        SettingsEdits edits;
+        for (const SettingKey& key : settingKeys()) {
+            const int value = valueIn(chosen.schedule, key);
+            edits[std::string(key.name)] =
+                value == valueIn(without, key) ? std::nullopt : std::optional(written(key, value));
+        }
+        if (const std::string error = saveSettings(own, edits); !error.empty()) return "设置未能保存: " + error;
+    }
+    if (chosen.autostart != shown.autostart) {
+        const auto result = platform::setAutostart(chosen.autostart);
+        if (!result.ok) return "自动启动未能设置: " + result.message;
+    }
+    return {};
+}
+
+}  // namespace reminder::detail

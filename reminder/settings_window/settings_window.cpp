@@ -1,0 +1,51 @@
+// Opening the settings window, once at a time.
+#include "settings_window.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QPointer>
+
+#include "settings_dialog.h"
+
+namespace reminder {
+namespace {
+
+QPointer<detail::SettingsDialog>& openWindow() {
+    static QPointer<detail::SettingsDialog> window;
+    return window;
+}
+
+}  // namespace
+
+void openSettingsWindow(const SettingsWindowHooks& hooks) {
+    QPointer<detail::SettingsDialog>& window = openWindow();
+    if (!window) {
+        window = new detail::SettingsDialog(hooks);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        window->refreshReminderLine();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void runSettingsWindow(const SettingsWindowHooks& hooks) {
+    openSettingsWindow(hooks);
+    QEventLoop loop;
+    QObject::connect(openWindow().data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::string reminderLine(const Reminder* reminder, Millis now) {
+    const auto at = [now](Millis t) {
+        return QDateTime::currentDateTime().addMSecs(t - now).toString(QStringLiteral("HH:mm")).toStdString();
+    };
+    if (reminder) {
+        if (const auto next = reminder->nextBreak()) return "下次休息: " + at(*next);
+        if (const auto until = reminder->pausedUntil()) return "暂停到 " + at(*until);
+    }
+    return "提醒未开始";
+}
+
+}  // namespace reminder

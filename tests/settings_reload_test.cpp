@@ -1,0 +1,317 @@
+// A running copy following its settings files in simulated time: an edit
+// is taken a quiet moment after it is made; a new interval arms an armed
+// reminder again from then, as Stop and Start would; the texts and the
+// notice follow; a value that is not allowed is told on standard error in
+// the line of the start and ignored; the command line stays over the files.
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "around_breaks.h"
+#include "countdown.h"
+#include "live_settings.h"
+#include "program_fixture.h"
+#include "schedule_seams.h"
+#include "schedule_words.h"
+#include "settings_watch.h"
+#include "settings_window.h"
+
+using Times = QList<qint64>;
+
+namespace {
+
+constexpr Millis kQuiet = reminder::kSettingsQuietMs;
+
+Times toTimes(const std::vector<Millis>& v) { return Times(v.begin(), v.end()); }
+QString informationLine() {
+    return mainHost()->findChild<QPlainTextEdit*>(QStringLiteral("编辑框1"))->toPlainText().split('\n').first();
+}
+QString labelCaption() { return QString::fromStdString(rt::readText(rest::countdownLabel, rt::prop::labelCaption)); }
+
+// How a file is changed: written where it is, or a new one renamed over it
+// (as editors and the settings window do).
+enum class How { inPlace, replaced };
+
+// Standard error into a file while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(::dup(2)) {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        ::dup2(::fileno(m_file), 2);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(m_file);
+    }
+    QString text() {
+        restore();
+        std::rewind(m_file);
+        QByteArray bytes;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;) bytes.append(buffer, n);
+        return QString::fromUtf8(bytes);
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved;
+    std::FILE* m_file;
+};
+
+// The program with settings files of its own: the person's folder is made
+// only by the first edit.
+struct SettingsRun : ProgramRun {
+    QTemporaryDir dir;
+    SettingsRun() {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/home"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/etc"));
+    }
+    ~SettingsRun() {
+        rt::testing::setLaunch({});
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/gone"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/gone"));
+    }
+    QString own() const { return dir.path() + "/home/pauzio/pauzio.conf"; }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+    // At t the person's file becomes `text`; the step lasts until the watch
+    // has seen it (a moment of real time: the kernel tells at once).
+    void edit(Millis t, const QByteArray& text, How how = How::replaced) {
+        at(t, [this, text, how] {
+            const int armed = rt::sim::armedTimers();
+            QDir().mkpath(QFileInfo(own()).path());
+            const QString target = how == How::replaced ? own() + ".new" : own();
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+            file.close();
+            if (how == How::replaced) QVERIFY(std::rename(QFile::encodeName(target), QFile::encodeName(own())) == 0);
+            untilSeen(armed);
+        });
+    }
+
+    // Lets the watch see a change just made (a moment of real time: the
+    // kernel tells at once); it then arms its quiet timer.
+    static void untilSeen(int armedBefore) {
+        QElapsedTimer waited;
+        waited.start();
+        while (rt::sim::armedTimers() <= armedBefore && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QVERIFY2(rt::sim::armedTimers() > armedBefore, "the watch did not see the change");
+    }
+};
+
+QWidget* settingsWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("settingsWindow") && w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class SettingsReloadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { rt::testing::overrideTrayAvailable(true); }
+    void cleanup() { rt::testing::overrideTrayAvailable(std::nullopt); }
+
+    // Each edit is taken kQuiet after it is made. With the defaults (an
+    // hour, five minutes) and Start at 0 unless said otherwise.
+    void anEditIsTakenFromItsMoment_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("startAtZero");  // else Start at 20 min
+        QTest::addColumn<Times>("opened");
+        QTest::addColumn<int>("breakMinutes");  // of the breaks after the edit
+        const Millis edited = 10 * minute + kQuiet;
+        QTest::addRow("a new interval: armed again from the edit")
+            << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::replaced) << true
+            << Times{edited + 30 * minute, edited + 60 * minute} << 5;
+        QTest::addRow("written in place") << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::inPlace)
+                                          << true << Times{edited + 30 * minute, edited + 60 * minute} << 5;
+        QTest::addRow("a new break length: the grid stays")
+            << QByteArray("[reminder]\nbreak_minutes=3\n") << int(How::replaced) << true << Times{1 * hour, 2 * hour}
+            << 3;
+        QTest::addRow("both") << QByteArray("[reminder]\ninterval_minutes=45\nbreak_minutes=10\n") << int(How::replaced)
+                              << true << Times{edited + 45 * minute, edited + 90 * minute} << 10;
+        QTest::addRow("the same schedule, a comment more: the grid stays")
+            << QByteArray("; mine\n[reminder]\ninterval_minutes=60\n") << int(How::inPlace) << true
+            << Times{1 * hour, 2 * hour} << 5;
+        QTest::addRow("stopped: Start arms with the new interval")
+            << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::replaced) << false
+            << Times{50 * minute, 80 * minute, 110 * minute} << 5;
+    }
+
+    void anEditIsTakenFromItsMoment() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, how);
+        QFETCH(bool, startAtZero);
+        QFETCH(Times, opened);
+        QFETCH(int, breakMinutes);
+        SettingsRun run;
+        run.clickStartStop(startAtZero ? 0 : 20 * minute);
+        run.edit(10 * minute, text, How(how));
+        QString informationBefore, informationAfter;
+        run.at(10 * minute - 1, [&] { informationBefore = informationLine(); });
+        run.at(10 * minute + kQuiet + 1, [&] { informationAfter = informationLine(); });
+        QStringList captions, firstTicks;
+        run.onRestOpened = [&] {
+            captions << labelCaption();
+            run.after(1500, [&] { firstTicks << labelCaption().split("\r\n").last(); });
+        };
+        run.run(opened.last() + 1);
+        QCOMPARE(toTimes(run.opened), opened);
+        const reminder::Schedule now = reminder::launch().schedule;
+        QCOMPARE(now.breakMinutes, breakMinutes);
+        QCOMPARE(informationBefore, QString("本软件间隔1小时全屏一次，全屏五分钟"));
+        QCOMPARE(informationAfter, QString::fromStdString(main_window::informationText(now)).split("\r\n").first());
+        const QString instructions = QString::fromStdString(rest::restInstructions(now));
+        const QString first = QStringLiteral("倒计时:0:%1:59").arg(breakMinutes - 1, 2, 10, QLatin1Char('0'));
+        for (const QString& caption : captions) QCOMPARE(caption, instructions);
+        for (const QString& tick : firstTicks) QCOMPARE(tick, first);
+    }
+
+    // Paused when the interval changes: it waits until the same moment and
+    // then takes the new interval.
+    void aPausedReminderKeepsItsPause() {
+        SettingsRun run;
+        run.clickStartStop(0);
+        run.at(5 * minute, [] { reminder::current()->pause(30 * minute); });
+        run.edit(10 * minute, "[reminder]\ninterval_minutes=20\n");
+        Millis pausedFor = 0;
+        run.at(11 * minute, [&] { pausedFor = reminder::current()->pausedUntil().value_or(0) - rt::now(); });
+        run.run(80 * minute);
+        QCOMPARE(pausedFor, 24 * minute);
+        QCOMPARE(toTimes(run.opened), (Times{55 * minute, 75 * minute}));
+    }
+
+    // The line the settings window shows in a running copy: the wall clock's
+    // time of the next break, which follows the new interval.
+    void theNextBreakLine() {
+        SettingsRun run;
+        std::string stopped, armed;
+        QStringList expected;  // the wall clock may pass a minute meanwhile
+        run.at(0, [&] { stopped = reminder::reminderLine(reminder::current(), rt::now()); });
+        run.clickStartStop(1 * minute);
+        run.edit(10 * minute, "[reminder]\ninterval_minutes=100\n");
+        run.at(20 * minute, [&] {
+            const auto line = [] {
+                return "下次休息: " + QDateTime::currentDateTime().addMSecs(90 * minute + kQuiet).toString("HH:mm");
+            };
+            expected << line();
+            armed = reminder::reminderLine(reminder::current(), rt::now());
+            expected << line();
+        });
+        run.run(21 * minute);
+        QCOMPARE(stopped, std::string("提醒未开始"));
+        QVERIFY2(expected.contains(QString::fromStdString(armed)), armed.c_str());
+    }
+
+    // The settings window opened in the running copy (as a second launch's
+    // --settings hands it over): its line names the next break, Enter saves,
+    // the copy takes the new interval from then, and it runs on after the
+    // window has gone.
+    void theWindowInARunningCopy() {
+        SettingsRun run;
+        run.clickStartStop(0);
+        QString line;
+        run.at(10 * minute, [&] {
+            app::openSettings();
+            QWidget* window = settingsWindow();
+            QVERIFY(window);
+            line = window->findChild<QLabel*>("reminderLine")->text();
+            auto* interval = window->findChild<QSpinBox*>("interval_minutes");
+            interval->setFocus();
+            QTest::keyClick(interval, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(interval, "20");
+            const int armed = rt::sim::armedTimers();
+            QTest::keyClick(interval, Qt::Key_Return);
+            QVERIFY(!settingsWindow());
+            SettingsRun::untilSeen(armed);
+        });
+        run.run(50 * minute + kQuiet + 1);
+        QVERIFY2(line.startsWith("下次休息: "), qPrintable(line));
+        QCOMPARE(toTimes(run.opened), (Times{30 * minute + kQuiet, 50 * minute + kQuiet}));
+        QCOMPARE(SettingsRun::read(run.own()), QByteArray("[reminder]\ninterval_minutes=20\n"));
+    }
+
+    void theNoticeFollows() {
+        SettingsRun run;
+        std::vector<std::pair<Millis, int>> notices;
+        rt::testing::setNoticeObserver([&](int seconds) { notices.push_back({run.elapsed(), seconds}); });
+        run.clickStartStop(0);
+        run.edit(10 * minute, "[reminder]\nnotice_seconds=60\n");
+        run.edit(70 * minute, "[reminder]\nnotice_seconds=0\n");
+        run.run(2 * hour + 1);
+        rt::testing::setNoticeObserver(nullptr);
+        const std::vector<std::pair<Millis, int>> expected{{1 * hour - 60 * second, 60}, {1 * hour, 0}};
+        QCOMPARE(notices, expected);
+        QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
+    }
+
+    // What is not allowed gets the line it gets at start and is ignored;
+    // the rest of the file is taken.
+    void badValuesAreToldAsAtStart_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("told");  // after "pauzio: FILE: "
+        QTest::addColumn<Times>("opened");
+        QTest::addRow("a value out of range")
+            << QByteArray("[reminder]\ninterval_minutes=abc\nbreak_minutes=3\n")
+            << "[reminder] interval_minutes=abc is not allowed (a whole number from 1 to 1440); ignored, using 60"
+            << Times{1 * hour, 2 * hour};
+        QTest::addRow("a break not shorter than the interval")
+            << QByteArray("[reminder]\ninterval_minutes=30\nbreak_minutes=30\n")
+            << "[reminder] break_minutes=30 is not shorter than interval_minutes=30; using the defaults, 60 and 5"
+            << Times{1 * hour, 2 * hour};
+    }
+
+    void badValuesAreToldAsAtStart() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, told);
+        QFETCH(Times, opened);
+        SettingsRun run;
+        run.clickStartStop(0);
+        run.edit(10 * minute, text);
+        StderrCapture capture;
+        run.run(opened.last() + 1);
+        const QString lines = capture.text();
+        QCOMPARE(lines, "pauzio: " + run.own() + ": " + told + "\n");
+        QCOMPARE(toTimes(run.opened), opened);
+    }
+
+    // --interval 45 stays over the files; a file that contradicts it keeps
+    // the schedule as it was, with one line.
+    void theCommandLineStaysOver() {
+        rt::testing::setLaunch(
+            {.schedule = {.intervalMinutes = 45}, .start = true, .commandLine = {{"interval_minutes", 45}}});
+        SettingsRun run;
+        run.edit(10 * minute, "[reminder]\ninterval_minutes=30\nbreak_minutes=3\n");
+        run.edit(50 * minute, "[reminder]\nbreak_minutes=50\n");
+        StderrCapture capture;
+        run.run(90 * minute + 1);
+        QCOMPARE(toTimes(run.opened), (Times{45 * minute, 90 * minute}));
+        QCOMPARE(reminder::launch().schedule.intervalMinutes, 45);
+        QCOMPARE(reminder::launch().schedule.breakMinutes, 3);
+        QCOMPARE(capture.text(), QString("pauzio: the break must be shorter than the interval, not a break of 50 "
+                                         "minutes with --interval 45; the settings stay as they were\n"));
+    }
+};
+
+QTEST_MAIN(SettingsReloadTest)
+#include "settings_reload_test.moc"

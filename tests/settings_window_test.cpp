@@ -1,0 +1,294 @@
+// The settings window on the offscreen platform, driven by its keys: it
+// opens with what the files give, Enter saves into the person's file (what
+// the person wrote stays; a key at the value it would have anyway goes),
+// Escape saves nothing, and a folder that cannot be written is told in the
+// window, which stays open with the values typed.
+#include "settings_window.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "settings_table.h"
+
+namespace {
+
+// A home of the test's own: the person's folder and a system-wide one.
+struct Homes {
+    QTemporaryDir dir;
+    Homes() {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/home"));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/etc"));
+    }
+    QString own() const { return dir.path() + "/home/pauzio/pauzio.conf"; }
+    QString system() const { return dir.path() + "/etc/pauzio/pauzio.conf"; }
+    QString autostartEntry() const { return dir.path() + "/home/autostart/io.github.pauzio.Pauzio.desktop"; }
+    static void write(const QString& path, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+};
+
+QWidget* window() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("settingsWindow") && w->isVisible()) return w;
+    return nullptr;
+}
+template <typename T>
+T* field(const char* name) {
+    return window()->findChild<T*>(QLatin1String(name));
+}
+QSpinBox* spin(const char* name) { return field<QSpinBox>(name); }
+QLabel* message() { return field<QLabel>("message"); }
+QPushButton* saveButton() { return window()->findChild<QPushButton*>(); }
+
+// Types into a field as a person would: its text selected, the new one typed.
+void type(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+}
+// Enter and Escape go to the field that has the keyboard, as they would.
+void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), key); }
+
+void open(std::function<std::string()> line = nullptr) {
+    reminder::openSettingsWindow({.reminderLine = std::move(line)});
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+}
+
+void waitGone() {
+    QTRY_VERIFY(!window());
+    // The closed window is deleted later; the next test opens a fresh one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        if (QWidget* w = window()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Each key of the table has its field, with the key's range (0 shown as
+    // 关闭 where it turns the key off) and the files' value; autostart shows
+    // whether its entry is there.
+    void opensWithTheFilesValues() {
+        Homes homes;
+        homes.write(homes.own(), "[reminder]\ninterval_minutes=50\nnotice_seconds=60\n");
+        homes.write(homes.system(), "[reminder]\nbreak_minutes=3\nall_screens=true\ninterval_minutes=20\n");
+        homes.write(homes.autostartEntry(), "[Desktop Entry]\n");
+        open();
+        QCOMPARE(window()->windowTitle(), QString("Pauzio 设置"));
+        reminder::Schedule expected{
+            .intervalMinutes = 50, .breakMinutes = 3, .noticeSeconds = 60, .awayMinutes = 0, .allScreens = true};
+        for (const reminder::SettingKey& key : reminder::settingKeys()) {
+            const QByteArray name(key.name.data(), static_cast<qsizetype>(key.name.size()));
+            const int value = reminder::valueIn(expected, key);
+            if (key.kind == reminder::SettingKey::Kind::flag) {
+                QCheckBox* box = field<QCheckBox>(name.constData());
+                QVERIFY2(box, name.constData());
+                QCOMPARE(box->isChecked(), value != 0);
+                QVERIFY(!box->text().isEmpty());
+                continue;
+            }
+            QSpinBox* box = spin(name.constData());
+            QVERIFY2(box, name.constData());
+            QCOMPARE(box->maximum(), key.max);
+            QCOMPARE(box->minimum(), key.zeroTurnsOff ? 0 : key.min);
+            QCOMPARE(box->specialValueText(), key.zeroTurnsOff ? QString("关闭") : QString());
+            QCOMPARE(box->value(), value);
+        }
+        QVERIFY(field<QCheckBox>("autostart")->isChecked());
+        QVERIFY(!field<QLabel>("reminderLine")->isVisible());
+        QVERIFY(!message()->isVisible());
+        // Enter with nothing changed writes nothing.
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=50\nnotice_seconds=60\n"));
+    }
+
+    // Enter saves and closes: the comment, the other group and the unknown
+    // key stay; a key equal to the system-wide value or to the default is
+    // taken out of the person's file, any other is written where it stands.
+    void enterSaves_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("reminderLines");  // the person's [reminder] group after saving
+        QTest::addRow("a new value where it stands")
+            << "interval_minutes"
+            << "45" << QByteArray("interval_minutes=45\nmine=yes\nnotice_seconds=60\n");
+        QTest::addRow("a new key at the end of the group")
+            << "away_minutes"
+            << "10" << QByteArray("interval_minutes=50\nmine=yes\nnotice_seconds=60\naway_minutes=10\n");
+        QTest::addRow("the system-wide value: taken out") << "interval_minutes"
+                                                          << "20" << QByteArray("mine=yes\nnotice_seconds=60\n");
+        QTest::addRow("the default, off: taken out") << "notice_seconds"
+                                                     << "0" << QByteArray("interval_minutes=50\nmine=yes\n");
+    }
+
+    void enterSaves() {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, reminderLines);
+        Homes homes;
+        homes.write(homes.own(),
+                    "; my own\n[reminder]\ninterval_minutes=50\nmine=yes\nnotice_seconds=60\n\n[other]\nx=1\n");
+        homes.write(homes.system(), "[reminder]\ninterval_minutes=20\n");
+        open();
+        type(spin(key.toLatin1().constData()), typed);
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), "; my own\n[reminder]\n" + reminderLines + "\n[other]\nx=1\n");
+        QCOMPARE(homes.read(homes.system()), QByteArray("[reminder]\ninterval_minutes=20\n"));
+    }
+
+    void escapeSavesNothing() {
+        Homes homes;
+        const QByteArray before = "[reminder]\n# mine\ninterval_minutes=50\n";
+        homes.write(homes.own(), before);
+        open();
+        type(spin("interval_minutes"), "30");
+        field<QCheckBox>("all_screens")->setChecked(true);
+        field<QCheckBox>("autostart")->setChecked(true);
+        press(Qt::Key_Escape);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), before);
+        QVERIFY(!QFileInfo::exists(homes.autostartEntry()));
+    }
+
+    // No file yet, no folder either: the first save makes both.
+    void theFirstSaveMakesTheFile() {
+        Homes homes;
+        open();
+        type(spin("break_minutes"), "3");
+        field<QCheckBox>("autostart")->setChecked(true);
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\nbreak_minutes=3\n"));
+        QVERIFY(QFileInfo::exists(homes.autostartEntry()));
+        // And off again.
+        open();
+        QVERIFY(field<QCheckBox>("autostart")->isChecked());
+        field<QCheckBox>("autostart")->setChecked(false);
+        press(Qt::Key_Return);
+        waitGone();
+        QVERIFY(!QFileInfo::exists(homes.autostartEntry()));
+    }
+
+    // Values outside a key's range cannot be typed: beyond the maximum the
+    // keys are refused, between 0 (off) and the minimum the value becomes
+    // the minimum, and the arrows step from off to the minimum and back.
+    void valuesStayInTheirRange() {
+        Homes homes;
+        open();
+        type(spin("interval_minutes"), "9999");
+        press(Qt::Key_Tab);
+        QCOMPARE(spin("interval_minutes")->value(), 999);
+        QSpinBox* notice = spin("notice_seconds");
+        type(notice, "3");
+        press(Qt::Key_Tab);
+        QCOMPARE(notice->value(), 5);
+        notice->setFocus();
+        QTest::keyClick(notice, Qt::Key_Down);
+        QCOMPARE(notice->value(), 0);
+        QCOMPARE(notice->text(), QString("关闭"));
+        QTest::keyClick(notice, Qt::Key_Up);
+        QCOMPARE(notice->value(), 5);
+    }
+
+    // A break not shorter than the interval: 保存 is off and a line says
+    // why; Enter does nothing until the break is shorter again.
+    void theBreakMustBeShorter() {
+        Homes homes;
+        homes.write(homes.own(), "[reminder]\ninterval_minutes=30\n");
+        open();
+        type(spin("break_minutes"), "30");
+        press(Qt::Key_Return);
+        QVERIFY(window());
+        QVERIFY(!saveButton()->isEnabled());
+        QVERIFY(message()->isVisible());
+        QCOMPARE(message()->text(), QString("休息时间要比间隔短"));
+        QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=30\n"));
+        type(spin("interval_minutes"), "40");
+        press(Qt::Key_Tab);
+        QVERIFY(saveButton()->isEnabled());
+        QVERIFY(!message()->isVisible());
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=40\nbreak_minutes=30\n"));
+    }
+
+    // A folder that cannot be written: the window says so and stays open
+    // with the values typed; the file is as it was. A second try, once the
+    // folder can be written, saves.
+    void aFolderThatCannotBeWritten_data() {
+        QTest::addColumn<bool>("readOnly");  // else a file stands where the folder should be
+        QTest::addRow("a read-only folder") << true;
+        QTest::addRow("a file in the folder's place") << false;
+    }
+
+    void aFolderThatCannotBeWritten() {
+        QFETCH(bool, readOnly);
+        if (readOnly && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
+        Homes homes;
+        const QString folder = QFileInfo(homes.own()).path();
+        if (readOnly) {
+            homes.write(homes.own(), "[reminder]\ninterval_minutes=50\n");
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        } else {
+            homes.write(folder, "not a folder");
+        }
+        open();
+        type(spin("interval_minutes"), "45");
+        press(Qt::Key_Return);
+        QVERIFY(window());
+        QVERIFY(message()->isVisible());
+        QVERIFY2(message()->text().startsWith("设置未能保存: "), qPrintable(message()->text()));
+        QVERIFY2(message()->text().contains(folder), qPrintable(message()->text()));
+        QCOMPARE(spin("interval_minutes")->value(), 45);
+        if (readOnly) {
+            QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=50\n"));
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            QFile::remove(folder);
+        }
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=45\n"));
+    }
+
+    // In a running copy, the hook's line; opened again, the one window
+    // comes forward with the line asked again.
+    void theReminderLine() {
+        Homes homes;
+        int asked = 0;
+        const auto line = [&asked] { return "下次休息: 1" + std::to_string(++asked) + ":05"; };
+        open(line);
+        QCOMPARE(field<QLabel>("reminderLine")->text(), QString("下次休息: 11:05"));
+        QWidget* first = window();
+        open(line);
+        QCOMPARE(window(), first);
+        QCOMPARE(field<QLabel>("reminderLine")->text(), QString("下次休息: 12:05"));
+        QCOMPARE(reminder::reminderLine(nullptr, 0), std::string("提醒未开始"));
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "settings_window_test.moc"
