@@ -222,7 +222,7 @@ private:
             if (!looks[i].mapped) continue;
             tops[i] = topLevelOf(m_c, m_windows[i].window);
             shown.push_back(tops[i]);
-            looks[i].covered = coversAnyone(tops[i]);
+            looks[i].covered = isCoveredNow(tops[i]);
         }
         std::vector<Steps> steps;
         for (std::size_t i = 0; i < m_windows.size(); ++i)
@@ -243,7 +243,7 @@ private:
         if (restacked) m_pacing.restacked(RestackPacing::Clock::now());
     }
 
-    bool coversAnyone(xcb_window_t top) {
+    bool isCoveredNow(xcb_window_t top) {
         const std::vector<Above> above = windowsAbove(m_c, top);
         if (above.empty()) return false;
         const std::optional<Box> box = boxOf(m_c, top);
