@@ -101,6 +101,17 @@ public:
     void raiseGeometryEvents(WindowId id, bool positionChanged, bool sizeChanged);
 };
 
+// The platform seam's view of a top-level widget; its native window is made
+// if it has none yet.
+inline platform::TopLevel topLevel(QWidget* window) {
+    return {static_cast<platform::NativeWindow>(window->winId()), window->windowHandle()};
+}
+// The platform seam stops whatever it does for a window before it goes; one
+// that never had a native window is none of its business.
+inline void forgetTopLevel(QWidget* window) {
+    if (window->internalWinId()) platform::forget(topLevel(window));
+}
+
 void setTimerInterval(Unit& unit, int interval);
 // Tells the observer of windows that one was shown or has gone.
 void tellWindow(WindowId id, bool shown);

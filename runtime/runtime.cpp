@@ -68,10 +68,8 @@ void Runtime::requestClose(WindowId id) {
 
 namespace {
 
-// The platform seam stops whatever it does for a window before it goes.
 void forgetNativeWindow(const LoadedWindow& w) {
-    if (w.host && w.host->internalWinId())
-        platform::forget(static_cast<platform::NativeWindow>(w.host->internalWinId()));
+    if (w.host) forgetTopLevel(w.host);
 }
 
 }  // namespace
@@ -253,7 +251,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     detail::LoadedWindow& w = *created;
     runtime.windows[id] = std::move(created);
     detail::armTimers(w);
-    if (modal) detail::platform::hideFromTaskbar(static_cast<detail::platform::NativeWindow>(w.host->winId()));
+    if (modal) detail::platform::hideFromTaskbar(detail::topLevel(w.host));
     detail::raiseLoadEvents(w);
     detail::LoadedWindow* live = runtime.find(id);
     if (!live) return true;
@@ -293,7 +291,7 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
         if (w->host && w->host->internalWinId() && static_cast<std::uintptr_t>(w->host->internalWinId()) == handle) {
             const bool coversPrimaryScreen =
                 w->form->window.border == Border::none && w->reported == Rect{0, 0, screenWidth(), screenHeight()};
-            if (detail::platform::keepAbove(handle, coversPrimaryScreen)) return;
+            if (detail::platform::keepAbove(detail::topLevel(w->host), coversPrimaryScreen)) return;
             // Qt hides a window whose flags change: a shown one is shown again.
             const bool shown = w->host->isVisible();
             w->host->setWindowFlag(Qt::WindowStaysOnTopHint, true);

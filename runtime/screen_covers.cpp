@@ -3,44 +3,40 @@
 // above everything there. They follow monitors that come and go, and they
 // take no focus, so Escape stays with the break on the primary screen.
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <memory>
 #include <vector>
 
 #include "hooks.h"
 #include "internal.h"
+#include "picture_window.h"
 
 namespace rt::detail {
 namespace {
 
-class ScreenCover final : public QWidget {
+// A cover is a picture window as the break's own is: the server stretches
+// the picture where it can, Qt paints it in strips where it cannot.
+class ScreenCover final : public PictureWindow {
 public:
     ScreenCover(QScreen* screen, const QImage& picture)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-          m_screen(screen),
-          m_picture(picture) {
+        : PictureWindow(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus, QColor(Qt::black)),
+          m_screen(screen) {
         setObjectName(QStringLiteral("screenCover"));
         setAttribute(Qt::WA_ShowWithoutActivating);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        setPalette(palette);
-        setAutoFillBackground(m_picture.isNull());
-        setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
+        setPicture(picture);
         setScreen(screen);
         setGeometry(screen->geometry());
     }
 
-    ~ScreenCover() override {
-        if (internalWinId()) platform::forget(static_cast<platform::NativeWindow>(internalWinId()));
-    }
+    ~ScreenCover() override { forgetTopLevel(this); }
 
     QScreen* screenCovered() const { return m_screen; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
-        QWidget::resizeEvent(e);
+        PictureWindow::resizeEvent(e);
         // Some window managers (xfwm4 where monitors are not separate
         // outputs) spread a full-screen window over every monitor: then the
         // cover asks for its monitor's rectangle as a plain window instead.
@@ -57,25 +53,8 @@ protected:
         }
     }
 
-    void paintEvent(QPaintEvent* e) override {
-        if (m_picture.isNull()) {
-            QWidget::paintEvent(e);
-            return;
-        }
-        // Stretched once per size, width and height independently.
-        const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(size()) * ratio).toSize();
-        if (m_scaled.size() != pixels) {
-            m_scaled = m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_scaled.setDevicePixelRatio(ratio);
-        }
-        QPainter(this).drawImage(QPoint(0, 0), m_scaled);
-    }
-
 private:
     QPointer<QScreen> m_screen;
-    QImage m_picture;
-    QImage m_scaled;
     bool m_fellBack = false;
 };
 
@@ -100,11 +79,11 @@ void coverEveryOtherScreen() {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen == primary || screen->geometry().isEmpty()) continue;
         auto cover = std::make_unique<ScreenCover>(screen, c.picture);
-        const auto native = static_cast<platform::NativeWindow>(cover->winId());
-        platform::hideFromTaskbar(native);
+        const platform::TopLevel window = topLevel(cover.get());
+        platform::hideFromTaskbar(window);
         // A cover sits on another monitor: above everything there, never
         // full screen over the primary one.
-        if (!platform::keepAbove(native, false)) cover->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (!platform::keepAbove(window, false)) cover->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         // Full screen without showFullScreen(), which would also activate it.
         cover->setWindowState(Qt::WindowFullScreen);
         cover->show();

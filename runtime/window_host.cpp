@@ -4,18 +4,14 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QTextDocument>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "internal.h"
@@ -25,25 +21,19 @@
 
 namespace rt::detail {
 
-WindowHost::WindowHost(WindowId id, const WindowSettings& settings)
-    : QWidget(nullptr, flagsFor(settings)), m_id(id), m_settings(settings) {
-    setWindowTitle(QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size())));
-    if (!settings.systemBackground) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, toColour(settings.background));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
-    watchKeys(this);
+namespace {
+
+std::optional<QColor> groundOf(const WindowSettings& settings) {
+    if (settings.systemBackground) return std::nullopt;
+    return toColour(settings.background);
 }
 
-void WindowHost::setPicture(QImage picture) {
-    m_picture = std::move(picture);
-    m_serverPicture.reset();
-    m_serverTried = false;
-    // The picture covers every pixel, so Qt need not clear underneath.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
-    setAutoFillBackground(m_picture.isNull() && !m_settings.systemBackground);
+}  // namespace
+
+WindowHost::WindowHost(WindowId id, const WindowSettings& settings)
+    : PictureWindow(flagsFor(settings), groundOf(settings)), m_id(id), m_settings(settings) {
+    setWindowTitle(QString::fromUtf8(settings.title.data(), static_cast<qsizetype>(settings.title.size())));
+    watchKeys(this);
 }
 
 void WindowHost::watchKeys(QWidget* child) { child->installEventFilter(this); }
@@ -74,90 +64,22 @@ bool WindowHost::event(QEvent* e) {
     }
 }
 
-void WindowHost::paintEvent(QPaintEvent* e) {
-    if (m_serverPicture) return;  // the display server paints the background itself
-    if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch) {
-        QWidget::paintEvent(e);
-        return;
-    }
-    // Width and height are scaled independently, with bilinear filtering,
-    // in full-width strips of the rows that need painting: the filter gives
-    // the same pixels as stretching the whole picture at once, and no
-    // screen-sized copy is kept. Scaled to device pixels, so a high-DPI
-    // screen gets a sharp picture.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    const int first = std::max(0, static_cast<int>(std::floor(e->rect().top() * ratio)));
-    const int end = std::min(pixels.height(), static_cast<int>(std::ceil((e->rect().bottom() + 1) * ratio)));
-    constexpr int kStripRows = 64;
-    QImage strip(pixels.width(), std::min(kStripRows, std::max(1, end - first)), QImage::Format_RGB32);
-    if (strip.isNull()) return;
-    strip.setDevicePixelRatio(ratio);
-    QPainter painter(this);
-    for (int top = first; top < end; top += strip.height()) {
-        {
-            QPainter stretch(&strip);
-            stretch.setRenderHint(QPainter::SmoothPixmapTransform);
-            stretch.scale(1 / ratio, 1 / ratio);
-            stretch.translate(0, -top);
-            stretch.drawImage(QRect(QPoint(0, 0), pixels), m_picture);
-        }
-        painter.drawImage(QPointF(0, top / ratio), strip);
-    }
-}
+bool WindowHost::stretchesPicture() const { return m_settings.pictureMode == PictureMode::stretch; }
 
-bool WindowHost::useServerPicture() {
-    if (m_serverPicture || m_serverTried) return m_serverPicture != nullptr;
-    m_serverTried = true;
-    if (m_picture.isNull() || m_settings.pictureMode != PictureMode::stretch || !platform::serverBackgrounds())
-        return false;
-    // Native children first: the labels over the picture keep their own
-    // pixels on the server too, or the window stays with Qt's painting.
-    const auto labels = findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly);
-    m_serverPicture = platform::uploadPicture(this, m_picture);
-    for (LabelWidget* label : labels)
-        if (m_serverPicture && !label->useServerImage()) m_serverPicture.reset();
-    if (!m_serverPicture) {
-        for (LabelWidget* label : labels) label->leaveServerImage();
-        return false;
-    }
-    setAttribute(Qt::WA_PaintOnScreen);
-    setAutoFillBackground(false);
+bool WindowHost::childrenToServer() {
+    for (LabelWidget* label : findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly))
+        if (!label->useServerImage()) return false;
     return true;
 }
 
-void WindowHost::stretchOnServer(QSize size) {
-    if (!m_serverPicture || size.isEmpty()) return;
-    // Out of room on the server: Qt paints the picture instead.
-    if (!m_serverPicture->stretchTo((QSizeF(size) * devicePixelRatioF()).toSize())) leaveServerPicture();
-}
-
-void WindowHost::leaveServerPicture() {
-    if (!m_serverPicture) return;
-    m_serverPicture.reset();
+void WindowHost::childrenLeaveServer() {
     for (LabelWidget* label : findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly)) label->leaveServerImage();
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    update();
-}
-
-void WindowHost::preparePicture(QSize size) {
-    if (useServerPicture()) stretchOnServer(size);
 }
 
 void WindowHost::showEvent(QShowEvent* e) {
     rememberShownSize(m_id, size());
-    // Before the window is mapped: the server has its background when it
-    // first shows it.
-    if (useServerPicture()) stretchOnServer(size());
-    QWidget::showEvent(e);
+    PictureWindow::showEvent(e);
 }
-
-void WindowHost::resizeEvent(QResizeEvent* e) {
-    if (isVisible()) stretchOnServer(e->size());
-    QWidget::resizeEvent(e);
-}
-
-QPaintEngine* WindowHost::paintEngine() const { return m_serverPicture ? nullptr : QWidget::paintEngine(); }
 
 void WindowHost::closeEvent(QCloseEvent* e) {
     // The runtime decides: the window goes through its own destroy path.

@@ -1,15 +1,26 @@
 // The platform seam: what Qt cannot do for a window's place in the stacking
 // order and on the taskbar. One implementation per platform, chosen in
-// CMake. Plain C++ on native window handles, so that each platform's file
-// builds on its own, with or without Qt for that platform.
+// CMake. Plain C++: each platform's file builds on its own, with or without
+// Qt for that platform; Qt's window is only named, never used, here.
 #pragma once
 
 #include <cstdint>
+
+class QWindow;
 
 namespace rt::detail::platform {
 
 // A native window: an X11 window id, a Windows HWND.
 using NativeWindow = std::uintptr_t;
+
+// A top-level window as the seam gets it: its native handle, and Qt's window
+// for it (null where the caller has none). A platform whose requests go
+// through Qt's window rather than a handle (a layer shell on Wayland) uses
+// the latter.
+struct TopLevel {
+    NativeWindow native = 0;
+    QWindow* window = nullptr;
+};
 
 // Puts the window into the always-on-top band, without moving or resizing
 // it, and keeps it there until forget(). A window that is borderless and
@@ -22,13 +33,13 @@ using NativeWindow = std::uintptr_t;
 // hides, and gives it back when forgotten.
 // False where the platform has no request of its own: the caller then uses
 // the toolkit's stay-on-top hint.
-bool keepAbove(NativeWindow window, bool coversPrimaryScreen);
+bool keepAbove(TopLevel window, bool coversPrimaryScreen);
 
 // The window is about to be destroyed: whatever keepAbove started for it
 // ends. Windows the seam does not know are ignored.
-void forget(NativeWindow window);
+void forget(TopLevel window);
 
 // The window gets no taskbar button.
-void hideFromTaskbar(NativeWindow window);
+void hideFromTaskbar(TopLevel window);
 
 }  // namespace rt::detail::platform

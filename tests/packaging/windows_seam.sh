@@ -34,9 +34,9 @@ cat >"$out/caller.cpp" <<'CPP'
 
 int main() {
     using namespace rt::detail::platform;
-    const bool above = keepAbove(0, true);
-    forget(0);
-    hideFromTaskbar(0);
+    const bool above = keepAbove(TopLevel{}, true);
+    forget(TopLevel{});
+    hideFromTaskbar(TopLevel{});
     const bool started = reminder::platform::setAutostart(false).ok && !reminder::platform::autostartEnabled();
     return above && started ? 0 : 1;
 }

@@ -4,10 +4,10 @@
 
 namespace rt::detail::platform {
 
-bool keepAbove(NativeWindow, bool) { return false; }
+bool keepAbove(TopLevel, bool) { return false; }
 
-void forget(NativeWindow) {}
+void forget(TopLevel) {}
 
-void hideFromTaskbar(NativeWindow) {}
+void hideFromTaskbar(TopLevel) {}
 
 }  // namespace rt::detail::platform

@@ -7,15 +7,15 @@
 
 namespace rt::detail::platform {
 
-bool keepAbove(NativeWindow window, bool) {
-    SetWindowPos(reinterpret_cast<HWND>(window), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+bool keepAbove(TopLevel window, bool) {
+    SetWindowPos(reinterpret_cast<HWND>(window.native), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
     return true;
 }
 
-void forget(NativeWindow) {}
+void forget(TopLevel) {}
 
-void hideFromTaskbar(NativeWindow window) {
-    auto hwnd = reinterpret_cast<HWND>(window);
+void hideFromTaskbar(TopLevel window) {
+    auto hwnd = reinterpret_cast<HWND>(window.native);
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
 }
 

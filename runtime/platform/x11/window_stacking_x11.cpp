@@ -9,10 +9,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "../window_stacking.h"
 #include "restack_pacing.h"
+#include "stay_in_front.h"
 #include "xcb_requests.h"
 
 namespace rt::detail::platform {
@@ -26,14 +29,12 @@ constexpr uint32_t kSourcePager = 2;
 
 struct Watched {
     xcb_window_t window = 0;
-    bool fullScreen = false;
-    // The window manager never gives it the keyboard (xfwm4).
-    bool wmNeverFocuses = false;
+    Keeping keeping;
     bool shownFullScreen = false;
     // Full screen and never focused by the window manager: the watch gives
     // it the keyboard when it is shown, clicked, or the keyboard went to a
     // window it hides; and gives it back to the window that had it before.
-    bool focusesItself() const { return fullScreen && wmNeverFocuses; }
+    bool focusesItself() const { return keeping.focusesItself(); }
     bool keyboardOwed = false;
     xcb_window_t focusBefore = XCB_WINDOW_NONE;
     xcb_window_t activeBefore = XCB_WINDOW_NONE;
@@ -130,9 +131,9 @@ private:
     // asked for: that is asked for anew.
     void whenStateChanged(xcb_window_t window) {
         for (Watched& w : m_windows) {
-            if (w.window != window || !w.wmNeverFocuses) continue;
+            if (w.window != window || !w.keeping.wmNeverFocuses) continue;
             const bool fullScreen = hasState(m_c, window, "_NET_WM_STATE_FULLSCREEN");
-            if (w.shownFullScreen && !fullScreen) {
+            if (asksAboveAnew(w.keeping, w.shownFullScreen, fullScreen)) {
                 askStateAnew(m_c, window, "_NET_WM_STATE_ABOVE");
                 xcb_flush(m_c);
             }
@@ -180,7 +181,7 @@ private:
     }
 
     void askAgainOnceManaged(const Watched& w) {
-        if (!w.fullScreen) return;
+        if (!w.keeping.fullScreen) return;
         // Some window managers (KWin, now and then) map the window without
         // the full-screen state it asked for beforehand: asked once more as
         // a request, which changes nothing where it holds already. The
@@ -208,27 +209,45 @@ private:
     }
 
     void check() {
-        bool restacked = false;
+        // Every window is looked at before anything is done: where the
+        // keyboard is hidden depends on all the shown ones.
+        std::vector<Look> looks(m_windows.size());
+        std::vector<xcb_window_t> tops(m_windows.size(), XCB_WINDOW_NONE);
         std::vector<xcb_window_t> shown;
-        for (const Watched& w : m_windows) {
-            if (!isMapped(m_c, w.window)) continue;
-            const xcb_window_t top = topLevelOf(m_c, w.window);
-            shown.push_back(top);
-            if (isCovered(m_c, top)) {
-                restack(w);
+        for (std::size_t i = 0; i < m_windows.size(); ++i) {
+            const uint8_t state = mapState(m_c, m_windows[i].window);
+            looks[i].mapped = state != XCB_MAP_STATE_UNMAPPED;
+            looks[i].viewable = state == XCB_MAP_STATE_VIEWABLE;
+            looks[i].keyboardOwed = m_windows[i].keyboardOwed;
+            if (!looks[i].mapped) continue;
+            tops[i] = topLevelOf(m_c, m_windows[i].window);
+            shown.push_back(tops[i]);
+            looks[i].covered = isCoveredNow(tops[i]);
+        }
+        std::vector<Steps> steps;
+        for (std::size_t i = 0; i < m_windows.size(); ++i)
+            steps.push_back(stepsAfter(m_windows[i].keeping, looks[i], [&] {
+                return focusIsHidden(focusSeenFrom(m_c, inputFocus(m_c), tops[i], shown));
+            }));
+        bool restacked = false;
+        for (std::size_t i = 0; i < m_windows.size(); ++i)
+            if (steps[i].raise) {
+                restack(m_windows[i]);
                 restacked = true;
             }
-        }
-        for (Watched& w : m_windows) {
-            if (!w.focusesItself() || mapState(m_c, w.window) != XCB_MAP_STATE_VIEWABLE) continue;
-            // A window on a monitor that nothing covers keeps the keyboard
-            // (someone types there); one hidden below these windows does not.
-            if (w.keyboardOwed || focusIsHidden(m_c, inputFocus(m_c), topLevelOf(m_c, w.window), shown)) {
-                takeKeyboard(w);
+        for (std::size_t i = 0; i < m_windows.size(); ++i)
+            if (steps[i].takeKeyboard) {
+                takeKeyboard(m_windows[i]);
                 restacked = true;
             }
-        }
         if (restacked) m_pacing.restacked(RestackPacing::Clock::now());
+    }
+
+    bool isCoveredNow(xcb_window_t top) {
+        const std::vector<Above> above = windowsAbove(m_c, top);
+        if (above.empty()) return false;
+        const std::optional<Box> box = boxOf(m_c, top);
+        return box && isCovered(*box, above);
     }
 
     void restack(const Watched& w) {
@@ -285,36 +304,35 @@ StayInFront& stayInFront() {
 
 }  // namespace
 
-bool keepAbove(NativeWindow window, bool coversPrimaryScreen) {
+bool keepAbove(TopLevel window, bool coversPrimaryScreen) {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    const auto id = static_cast<xcb_window_t>(window);
+    const auto id = static_cast<xcb_window_t>(window.native);
     const bool mapped = coversPrimaryScreen ? addStates(c, id, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"})
                                             : addStates(c, id, {"_NET_WM_STATE_ABOVE"});
-    // xfwm4 moves a full-screen window down below every always-on-top one
-    // once it has focused it, and back to the normal band when the focus
-    // leaves: one it never focuses stays in the always-on-top band, and
-    // a break gets the keyboard from the watch instead.
-    const bool neverFocusedByWm = !mapped && windowManagerName(c) == "Xfwm4";
-    if (neverFocusedByWm) refuseFocusFromWindowManager(c, id);
+    // A break that xfwm4 never focuses stays in the always-on-top band, and
+    // gets the keyboard from the watch instead. The window manager's name is
+    // asked for only where it decides.
+    const Keeping keeping = keepingFor(mapped ? std::string() : windowManagerName(c), coversPrimaryScreen, mapped);
+    if (keeping.wmNeverFocuses) refuseFocusFromWindowManager(c, id);
     // Not yet mapped: the runtime activates a dialog when it shows it.
     if (mapped) {
         constexpr uint32_t sourceApplication = 1;
         sendToWindowManager(c, id, atom(c, "_NET_ACTIVE_WINDOW"), {sourceApplication, XCB_CURRENT_TIME, 0, 0, 0});
     }
     xcb_flush(c);
-    stayInFront().watch(c, {id, coversPrimaryScreen, neverFocusedByWm});
+    stayInFront().watch(c, {.window = id, .keeping = keeping});
     if (mapped) stayInFront().whenMapped(id);
     return true;
 }
 
-void forget(NativeWindow window) { stayInFront().forget(static_cast<xcb_window_t>(window)); }
+void forget(TopLevel window) { stayInFront().forget(static_cast<xcb_window_t>(window.native)); }
 
-void hideFromTaskbar(NativeWindow window) {
+void hideFromTaskbar(TopLevel window) {
     // Qt sets _NET_WM_STATE_SKIP_TASKBAR for no window type; the window stays
     // a normal window, which window managers do not push below a top panel.
     if (xcb_connection_t* c = connection()) {
-        addStates(c, static_cast<xcb_window_t>(window), {"_NET_WM_STATE_SKIP_TASKBAR"});
+        addStates(c, static_cast<xcb_window_t>(window.native), {"_NET_WM_STATE_SKIP_TASKBAR"});
         xcb_flush(c);
     }
 }

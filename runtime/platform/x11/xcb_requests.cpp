@@ -23,15 +23,8 @@ Reply<T> reply(T* r) {
     return Reply<T>(r, &std::free);
 }
 
-struct Box {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool overlaps(const Box& o) const {
-        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
-    }
-};
-
-std::optional<Box> boxOf(xcb_connection_t* c, xcb_window_t window) {
-    auto g = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+std::optional<Box> boxIn(xcb_connection_t* c, xcb_get_geometry_cookie_t cookie) {
+    auto g = reply(xcb_get_geometry_reply(c, cookie, nullptr));
     if (!g) return std::nullopt;
     return Box{g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width};
 }
@@ -67,8 +60,6 @@ uint8_t mapState(xcb_connection_t* c, xcb_window_t window) {
     auto r = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     return r ? r->map_state : uint8_t{XCB_MAP_STATE_UNMAPPED};
 }
-
-bool isMapped(xcb_connection_t* c, xcb_window_t window) { return mapState(c, window) != XCB_MAP_STATE_UNMAPPED; }
 
 void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
                          std::initializer_list<uint32_t> data) {
@@ -259,51 +250,67 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window) {
     return window;
 }
 
-bool focusIsHidden(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
-                   const std::vector<xcb_window_t>& covering) {
-    const xcb_window_t root = rootOf(c);
-    if (focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) return true;
-    const xcb_window_t top = topLevelOf(c, focus);
-    if (top == keeper) return false;
-    if (std::find(covering.begin(), covering.end(), top) != covering.end()) return true;
-    auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr));
-    const std::optional<Box> box = boxOf(c, top);
-    const std::optional<Box> screen = boxOf(c, root);
-    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !box || !screen) return true;
-    const Box centre{box->x + box->width / 2, box->y + box->height / 2, 1, 1};
-    if (!centre.overlaps(*screen)) return true;
-    // A popup or a screen locker lies above every window that is managed.
-    if (attributes->override_redirect) return false;
-    return std::any_of(covering.begin(), covering.end(), [&](xcb_window_t window) {
-        const std::optional<Box> cover = boxOf(c, window);
-        return cover && cover->overlaps(centre);
-    });
+std::optional<Box> boxOf(xcb_connection_t* c, xcb_window_t window) { return boxIn(c, xcb_get_geometry(c, window)); }
+
+std::vector<Above> windowsAbove(xcb_connection_t* c, xcb_window_t topLevel) {
+    auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, rootOf(c)), nullptr));
+    if (!tree) return {};
+    // Children come bottom to top: only those after ours are above it.
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    const xcb_window_t* last = first + xcb_query_tree_children_length(tree.get());
+    const xcb_window_t* ours = std::find(first, last, topLevel);
+    if (ours == last) return {};
+    const std::vector<xcb_window_t> windows(ours + 1, last);
+    // Asked together: one round trip for the attributes, one for the boxes.
+    std::vector<xcb_get_window_attributes_cookie_t> attributeCookies;
+    for (xcb_window_t window : windows) attributeCookies.push_back(xcb_get_window_attributes(c, window));
+    std::vector<Above> above(windows.size());
+    std::vector<std::pair<std::size_t, xcb_get_geometry_cookie_t>> boxCookies;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        auto a = reply(xcb_get_window_attributes_reply(c, attributeCookies[i], nullptr));
+        if (!a) continue;
+        above[i].viewable = a->map_state == XCB_MAP_STATE_VIEWABLE;
+        above[i].overrideRedirect = a->override_redirect;
+        above[i].inputOnly = a->_class == XCB_WINDOW_CLASS_INPUT_ONLY;
+        if (above[i].viewable && !above[i].overrideRedirect && !above[i].inputOnly)
+            boxCookies.emplace_back(i, xcb_get_geometry(c, windows[i]));
+    }
+    for (auto [i, cookie] : boxCookies) {
+        if (const std::optional<Box> box = boxIn(c, cookie))
+            above[i].box = *box;
+        else
+            above[i].viewable = false;  // gone meanwhile
+    }
+    return above;
 }
 
-bool isCovered(xcb_connection_t* c, xcb_window_t topLevel) {
-    auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, rootOf(c)), nullptr));
-    if (!tree) return false;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    int ours = -1;
-    for (int i = 0; i < count; ++i)
-        if (children[i] == topLevel) ours = i;
-    if (ours < 0 || ours == count - 1) return false;
-    const std::optional<Box> box = boxOf(c, topLevel);
-    if (!box) return false;
-    // Children come bottom to top: only those after ours are above it.
-    std::vector<xcb_get_window_attributes_cookie_t> cookies;
-    for (int i = ours + 1; i < count; ++i) cookies.push_back(xcb_get_window_attributes(c, children[i]));
-    bool covered = false;
-    for (int i = ours + 1; i < count; ++i) {
-        auto a = reply(xcb_get_window_attributes_reply(c, cookies[static_cast<std::size_t>(i - ours - 1)], nullptr));
-        if (covered || !a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->override_redirect ||
-            a->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
-            continue;
-        const std::optional<Box> other = boxOf(c, children[i]);
-        covered = other && other->overlaps(*box);
-    }
-    return covered;
+Focus focusSeenFrom(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
+                    const std::vector<xcb_window_t>& band) {
+    Focus seen;
+    const xcb_window_t root = rootOf(c);
+    seen.in = Focus::In::nothing;
+    if (focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) return seen;
+    const xcb_window_t top = topLevelOf(c, focus);
+    seen.in = top == keeper                                            ? Focus::In::keeper
+              : std::find(band.begin(), band.end(), top) != band.end() ? Focus::In::band
+                                                                       : Focus::In::window;
+    if (seen.in != Focus::In::window) return seen;
+    // Asked together: one round trip.
+    const auto attributesCookie = xcb_get_window_attributes(c, top);
+    const auto boxCookie = xcb_get_geometry(c, top);
+    const auto screenCookie = xcb_get_geometry(c, root);
+    std::vector<xcb_get_geometry_cookie_t> bandCookies;
+    for (xcb_window_t window : band) bandCookies.push_back(xcb_get_geometry(c, window));
+    auto attributes = reply(xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
+    const std::optional<Box> box = boxIn(c, boxCookie);
+    const std::optional<Box> screen = boxIn(c, screenCookie);
+    seen.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && box && screen;
+    seen.overrideRedirect = attributes && attributes->override_redirect;
+    seen.box = box.value_or(Box{});
+    seen.screen = screen.value_or(Box{});
+    for (auto cookie : bandCookies)
+        if (const std::optional<Box> b = boxIn(c, cookie)) seen.band.push_back(*b);
+    return seen;
 }
 
 }  // namespace rt::detail::platform::x11

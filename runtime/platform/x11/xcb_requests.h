@@ -1,5 +1,6 @@
 // Small xcb helpers for the EWMH requests: atoms, window state, client
-// messages to the window manager, the stacking order.
+// messages to the window manager, what the stacking order and the keyboard
+// focus look like.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "stay_in_front.h"
+
 namespace rt::detail::platform::x11 {
 
 // Qt's own X connection, or null when Qt does not run on xcb (Wayland,
@@ -17,7 +20,6 @@ xcb_connection_t* connection();
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
 xcb_window_t rootOf(xcb_connection_t* c);
-bool isMapped(xcb_connection_t* c, xcb_window_t window);
 // XCB_MAP_STATE_UNMAPPED also for a window that does not exist.
 uint8_t mapState(xcb_connection_t* c, xcb_window_t window);
 
@@ -69,16 +71,17 @@ xcb_window_t pressedIn(xcb_connection_t* c, const xcb_generic_event_t* event);
 // The window manager's active window, if any.
 xcb_window_t activeWindow(xcb_connection_t* c);
 
-// Whether the keyboard focus is where nobody can see it: on no window,
-// the root, a window not shown, one of the covering top levels other than
-// the keeper, a window whose centre lies off the screen, or a managed one
-// whose centre lies on one of them. Never while it is inside the keeper's
-// top level.
-bool focusIsHidden(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
-                   const std::vector<xcb_window_t>& covering);
+// A window's rectangle on its parent, borders included; none if it is gone.
+std::optional<Box> boxOf(xcb_connection_t* c, xcb_window_t window);
 
-// Whether a mapped window that a window manager stacks (not an
-// override-redirect popup) lies above the top level and overlaps it.
-bool isCovered(xcb_connection_t* c, xcb_window_t topLevel);
+// The windows above a top level in the root's stacking order; none if it
+// is the top one, or not a top level. Boxes only of those that can cover it
+// (viewable, managed, input-output).
+std::vector<Above> windowsAbove(xcb_connection_t* c, xcb_window_t topLevel);
+
+// Where the keyboard focus is, seen from the top level of a kept window
+// (the keeper), among the top levels of the band's shown windows.
+Focus focusSeenFrom(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper,
+                    const std::vector<xcb_window_t>& band);
 
 }  // namespace rt::detail::platform::x11

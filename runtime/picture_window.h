@@ -1,0 +1,61 @@
+// A top-level window with a picture for its background, stretched over the
+// whole window, width and height independently, with bilinear filtering.
+// Where the display server can keep the picture it stretches it and paints
+// the window itself; otherwise Qt paints it, in strips of rows. Either way
+// this process keeps no copy of the picture at the window's size: the
+// break's window and the covers over the other monitors are each the size
+// of a screen.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "platform/server_picture.h"
+
+namespace rt::detail {
+
+class PictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    void setPicture(QImage picture);
+    bool hasPicture() const { return !m_picture.isNull(); }
+    const QImage& picture() const { return m_picture; }
+    // Hands a stretched picture to the display server where it can draw
+    // it, stretched to this size (device-independent pixels) ahead of
+    // time; the window is then painted by the server, not by Qt.
+    void preparePicture(QSize size);
+    // Back to Qt's painting, for good (the server ran out of room).
+    void leaveServerPicture();
+
+protected:
+    // The ground is the colour shown where there is no picture; none: the
+    // system's window background.
+    PictureWindow(Qt::WindowFlags flags, std::optional<QColor> ground);
+
+    // Whether the picture is shown at all.
+    virtual bool stretchesPicture() const { return true; }
+    // The native children that the server must keep the pixels of as well
+    // once it has the picture; false if one cannot, and the window stays
+    // with Qt's painting.
+    virtual bool childrenToServer() { return true; }
+    virtual void childrenLeaveServer() {}
+
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    QPaintEngine* paintEngine() const override;
+
+private:
+    bool useServerPicture();
+    void stretchOnServer(QSize size);
+
+    bool m_fillsGround;
+    QImage m_picture;
+    std::unique_ptr<platform::ServerPicture> m_serverPicture;
+    bool m_serverTried = false;
+};
+
+}  // namespace rt::detail
