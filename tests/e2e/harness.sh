@@ -91,7 +91,8 @@ harness_start_wm() {
     HARNESS_PIDS+=($HARNESS_WM_PID)
 }
 
-harness_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+# Bounded: an X server busy starting a window manager may hold a request.
+harness_wm_running() { timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 
 harness_start_tray() {
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 --SetDockType true \
