@@ -3,10 +3,12 @@
 #include "around_breaks.h"
 #include "countdown.h"
 #include "embedded.h"
+#include "instance.h"
 #include "launch.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "steering.h"
 
 namespace app {
 
@@ -17,6 +19,9 @@ int startUp() {
                                                    .breakWindow = rest::kWindowId,
                                                    .noticeTitle = main_window::kTitle,
                                                    .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
+    // Later launches come to this copy; one that started at the same moment
+    // and was first takes this launch instead.
+    if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     rt::loadStartWindow(main_window::kWindowId);
     const reminder::Launch& launch = reminder::launch();
     if (launch.start) main_window::startStop();

@@ -23,6 +23,7 @@ struct AroundBreaks {
     std::unique_ptr<AwayWatch> away;
     std::vector<std::unique_ptr<platform::Watch>> watches;
     Reminder* reminder = nullptr;
+    std::function<void(bool)> startStop;
     // From the surroundings.
     std::function<AwayWatch::Millis()> wakingClock = platform::wakingClock;
     Notices notices = desktopNotices();
@@ -65,8 +66,17 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         ~Owned() override {
             if (around().reminder == reminder.get()) around().reminder = nullptr;
         }
-        void arm(int intervalMs) override { reminder->arm(intervalMs); }
-        void disarm() override { reminder->disarm(); }
+        void arm(int intervalMs) override {
+            reminder->arm(intervalMs);
+            told(true);
+        }
+        void disarm() override {
+            reminder->disarm();
+            told(false);
+        }
+        static void told(bool armed) {
+            if (auto listener = around().startStop) listener(armed);
+        }
     };
     return std::make_unique<Owned>(std::move(reminder));
 }
@@ -143,5 +153,7 @@ void attach(const Schedule& settings, const Targets& targets) {
 }
 
 Reminder* current() { return detail::around().reminder; }
+
+void onStartStop(std::function<void(bool armed)> listener) { detail::around().startStop = std::move(listener); }
 
 }  // namespace reminder

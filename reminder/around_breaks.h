@@ -4,6 +4,7 @@
 // settings turn it on.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "launch.h"
@@ -28,5 +29,10 @@ void attach(const Schedule& schedule, const Targets& targets);
 
 // The reminder of the loaded reminder timer, or null.
 Reminder* current();
+
+// Told each time the reminder timer's interval arms the reminder (Start)
+// or disarms it (Stop), after the reminder has done so. One listener; null
+// removes it.
+void onStartStop(std::function<void(bool armed)> listener);
 
 }  // namespace reminder

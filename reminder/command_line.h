@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "launch.h"
+
 namespace reminder::detail {
 
 struct CommandLine {
@@ -13,8 +15,14 @@ struct CommandLine {
     std::string error;  // for usageError: one line, without the program's name
     bool start = false;
     bool hidden = false;
+    bool settings = false;
+    Steering steering = Steering::none;   // handed to the running copy
+    int pauseMinutes = 0;                 // for --pause
     std::map<std::string, int> schedule;  // settings key -> value, for --interval and --break
 };
+
+// The longest --pause, a day.
+inline constexpr int kLongestPauseMinutes = 1440;
 
 // The arguments after the program's name. Qt's own options (-platform,
 // -display, -session, ...) are let through for the application object.

@@ -50,6 +50,11 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
         case CommandLine::Action::run:
             break;
     }
+    // A steering option acts on the running copy, with that copy's settings.
+    if (line.steering != Steering::none) {
+        launchState() = {.schedule = {}, .steering = line.steering, .pauseMinutes = line.pauseMinutes};
+        return std::nullopt;
+    }
     const auto resolved = detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), line.schedule);
     if (!resolved.usageError.empty()) {
         printLines(stderr, {"pauzio: " + resolved.usageError + "; see pauzio --help"});
@@ -57,7 +62,7 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     }
     // Problems in the files are told, and the program starts all the same.
     printLines(stderr, resolved.problems);
-    launchState() = {resolved.schedule, line.start, line.hidden};
+    launchState() = {resolved.schedule, line.start, line.hidden, line.settings};
     return std::nullopt;
 }
 

@@ -14,13 +14,22 @@ struct Schedule {
     int noticeSeconds = 0;    // a notice this long before each break; 0: none
     int awayMinutes = 0;      // time away this long counts as a break; 0: not watched
     bool allScreens = false;  // a break covers every monitor
+    int postponeMinutes = 5;  // how far pauzio --postpone puts a break off
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 
+// What a run asks of the copy that already runs on the session, with no
+// window of its own: put the coming break off, skip it, take one now,
+// pause the reminder, or say when the next break comes.
+enum class Steering { none, postpone, skip, breakNow, pause, status };
+
 struct Launch {
     Schedule schedule;
-    bool start = false;   // armed at launch, as if Start had been clicked
-    bool hidden = false;  // starts in the tray, as if minimised
+    bool start = false;     // armed at launch, as if Start had been clicked
+    bool hidden = false;    // starts in the tray, as if minimised
+    bool settings = false;  // opens the settings window
+    Steering steering = Steering::none;
+    int pauseMinutes = 0;  // for Steering::pause
 };
 
 // This run's launch; the defaults until handleCommandLine has run.

@@ -21,6 +21,8 @@ constexpr SettingKey kKeys[] = {
      "this many minutes away (idle, locked, asleep) count as a break", &Schedule::awayMinutes, nullptr},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
+    {"postpone_minutes", Kind::number, 1, 60, false, "minutes", "",
+     "minutes pauzio --postpone puts the coming break off", &Schedule::postponeMinutes, nullptr},
 };
 
 std::string_view trimmed(std::string_view text) {
