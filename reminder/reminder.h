@@ -65,7 +65,7 @@ public:
 
     State state() const { return m_state; }
     std::optional<Millis> nextBreak() const;
-    Why why() const { return m_postponedTo ? Why::postponed : Why::grid; }
+    Why why() const;
     // Until when a paused reminder waits.
     std::optional<Millis> pausedUntil() const;
 
