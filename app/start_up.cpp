@@ -3,18 +3,20 @@
 #include "around_breaks.h"
 #include "countdown.h"
 #include "embedded.h"
+#include "instance.h"
 #include "launch.h"
 #include "live_settings.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
 #include "settings_watch.h"
+#include "steering.h"
 #include "tray_menu.h"
 
 namespace app {
 
 int startUp() {
-    if (reminder::launch().settingsOnly) return settingsOnly();
+    if (reminder::launch().settings) return settingsOnly();
     rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
     rt::registerExitRoutine(&exitRoutine);
     reminder::attach(reminder::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
@@ -23,11 +25,16 @@ int startUp() {
                                                    .noticeText = &main_window::noticeText,
                                                    .postponeText = &main_window::postponeText,
                                                    .skipText = main_window::kSkipText});
+    // Later launches come to this copy; one that started at the same moment
+    // and was first takes this launch instead.
+    if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     const reminder::Launch& launch = reminder::launch();
     if (launch.schedule.trayMenu)
         rt::setTrayMenu(main_window::kWindowId, [] {
-            return reminder::trayMenu(
-                {.quit = [] { rt::destroy(main_window::kWindowId); }, .openSettings = &openSettings});
+            return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); },
+                                       .openSettings = &openSettings,
+                                       .steer = [](reminder::Steering s, int minutes) { steer(s, minutes); },
+                                       .firstLine = &trayMenuLine});
         });
     rt::loadStartWindow(main_window::kWindowId);
     // Edits of the settings files are taken while the program runs.

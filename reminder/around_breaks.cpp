@@ -23,6 +23,7 @@ struct AroundBreaks {
     std::unique_ptr<AwayWatch> away;
     std::vector<std::unique_ptr<platform::Watch>> watches;
     Reminder* reminder = nullptr;
+    std::function<void(bool)> startStop;
     // From the surroundings.
     std::function<AwayWatch::Millis()> wakingClock = platform::wakingClock;
     Notices notices = desktopNotices();
@@ -84,8 +85,17 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         ~Owned() override {
             if (around().reminder == reminder.get()) around().reminder = nullptr;
         }
-        void arm(int intervalMs) override { reminder->arm(intervalMs); }
-        void disarm() override { reminder->disarm(); }
+        void arm(int intervalMs) override {
+            reminder->arm(intervalMs);
+            told(true);
+        }
+        void disarm() override {
+            reminder->disarm();
+            told(false);
+        }
+        static void told(bool armed) {
+            if (auto listener = around().startStop) listener(armed);
+        }
     };
     return std::make_unique<Owned>(std::move(reminder));
 }
@@ -179,5 +189,7 @@ void announce(const std::string& title, const std::string& body, std::function<v
                                       if (key == "default" && onOpen) onOpen();
                                   });
 }
+
+void onStartStop(std::function<void(bool armed)> listener) { detail::around().startStop = std::move(listener); }
 
 }  // namespace reminder

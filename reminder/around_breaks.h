@@ -44,4 +44,9 @@ void followSettings(const Schedule& schedule);
 // The reminder of the loaded reminder timer, or null.
 Reminder* current();
 
+// Told each time the reminder timer's interval arms the reminder (Start)
+// or disarms it (Stop), after the reminder has done so. One listener; null
+// removes it.
+void onStartStop(std::function<void(bool armed)> listener);
+
 }  // namespace reminder

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 #include "settings_table.h"
 #include "version.h"
@@ -69,6 +70,50 @@ CommandLine usageError(const QString& message) {
     return line;
 }
 
+// The options a run hands to the copy that runs already, in the order a
+// clash of two of them names them.
+struct SteeringOption {
+    Steering steering;
+    QCommandLineOption option;
+};
+
+std::vector<SteeringOption> steeringOptions() {
+    return {{Steering::postpone, QCommandLineOption("postpone", {})},
+            {Steering::skip, QCommandLineOption("skip", {})},
+            {Steering::breakNow, QCommandLineOption("break-now", {})},
+            {Steering::pause, QCommandLineOption("pause", {}, "minutes")},
+            {Steering::status, QCommandLineOption("status", {})}};
+}
+
+QString dashed(const QCommandLineOption& option) { return QStringLiteral("--") + option.names().first(); }
+
+// At most one steering option, alone: it acts on the running copy, which
+// keeps its own schedule and window. Returns why not, if it is not so.
+std::optional<QString> readSteering(const QCommandLineParser& parser, const std::vector<SteeringOption>& steering,
+                                    const std::vector<const QCommandLineOption*>& launchOptions, CommandLine& line) {
+    const SteeringOption* chosen = nullptr;
+    for (const SteeringOption& command : steering) {
+        if (!parser.isSet(command.option)) continue;
+        if (chosen)
+            return QStringLiteral("%1 cannot be combined with %2").arg(dashed(chosen->option), dashed(command.option));
+        chosen = &command;
+    }
+    if (!chosen) return std::nullopt;
+    for (const QCommandLineOption* other : launchOptions)
+        if (parser.isSet(*other))
+            return QStringLiteral("%1 cannot be combined with %2").arg(dashed(chosen->option), dashed(*other));
+    line.steering = chosen->steering;
+    if (chosen->steering != Steering::pause) return std::nullopt;
+    const QString value = parser.value(chosen->option);
+    const auto minutes = wholeNumber(value.toStdString());
+    if (!minutes || *minutes < 1 || *minutes > kLongestPauseMinutes)
+        return QStringLiteral("--pause takes a whole number of minutes from 1 to %1, not '%2'")
+            .arg(kLongestPauseMinutes)
+            .arg(shortened(value));
+    line.pauseMinutes = static_cast<int>(*minutes);
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -82,6 +127,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const QCommandLineOption autostart("autostart", {}, "on|off");
     const QCommandLineOption settingsWindow("settings", {});
     parser.addOptions({help, version, start, hidden, autostart, settingsWindow});
+    const std::vector<SteeringOption> steering = steeringOptions();
+    for (const SteeringOption& command : steering) parser.addOption(command.option);
     // Each setting with an option, in the order of the settings table.
     std::vector<std::pair<const SettingKey*, QCommandLineOption>> settings;
     for (const SettingKey& key : settingKeys())
@@ -106,12 +153,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
-    CommandLine line;
     if (parser.isSet(help)) {
+        CommandLine line;
         line.action = CommandLine::Action::help;
         return line;
     }
     if (parser.isSet(version)) {
+        CommandLine line;
         line.action = CommandLine::Action::version;
         return line;
     }
@@ -119,14 +167,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const QString value = parser.value(autostart);
         if (value != QLatin1String("on") && value != QLatin1String("off"))
             return usageError(QStringLiteral("--autostart takes on or off, not '%1'").arg(value));
+        CommandLine line;
         line.action =
             value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
         return line;
     }
-    if (parser.isSet(settingsWindow)) {
-        line.action = CommandLine::Action::settings;
-        return line;
-    }
+    std::vector<const QCommandLineOption*> launchOptions{&start, &hidden, &settingsWindow};
+    for (const auto& [key, option] : settings) launchOptions.push_back(&option);
+    CommandLine line;
+    if (const auto refused = readSteering(parser, steering, launchOptions, line)) return usageError(*refused);
     for (const auto& [key, option] : settings) {
         if (!parser.isSet(option)) continue;
         const QString value = parser.value(option);
@@ -138,6 +187,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     line.start = parser.isSet(start);
     line.hidden = parser.isSet(hidden);
+    line.settings = parser.isSet(settingsWindow);
     return line;
 }
 
@@ -165,7 +215,7 @@ std::string wrapped(const std::string& text, const std::string& indent) {
 }
 
 std::string synopsisOptions() {
-    std::string options = "[--start] [--hidden]";
+    std::string options = "[--start] [--hidden] [--settings]";
     for (const SettingKey& key : settingKeys())
         if (!key.option.empty()) options += " [--" + std::string(key.option) + " " + valueName(key).toStdString() + "]";
     return options;
@@ -207,6 +257,7 @@ SYNOPSIS
     pauzio )" +
            synopsisOptions() + R"(
     pauzio --settings
+    pauzio --postpone | --skip | --break-now | --pause MINUTES | --status
     pauzio --autostart on|off
     pauzio --help | --version
 
@@ -216,12 +267,21 @@ DESCRIPTION
     that click: by default five minutes every hour. Escape ends a break
     early. Minimised, the window waits in the tray.
 
+    One copy runs in a session. Started again, Pauzio hands over to the
+    copy that runs (on the session bus, as io.github.pauzio.Pauzio) and
+    ends: that copy shows its window, from the tray too, and --start arms
+    it if it is stopped. The steering options below act on the running
+    copy the same way.
+
 OPTIONS
     --start
         Arm the reminder at launch, as if Start had been clicked.
     --hidden
         Start in the tray, as if minimised. Without a tray the window
-        starts minimised on the taskbar.
+        starts minimised on the taskbar. Handed to a running copy, it
+        leaves that copy's window where it is.
+    --settings
+        Open the settings window, in the running copy if there is one.
 )" + settingOptions() +
            R"(    --settings
         Open the settings window alone, with nothing armed; end when it
@@ -229,6 +289,21 @@ OPTIONS
     --autostart on|off
         on: start with the session, armed and in the tray (a desktop entry
         running pauzio --start --hidden); off: no longer. Then exit.
+    --postpone
+        The running copy's coming break (or the one up, which closes)
+        comes postpone_minutes later, 5 by default.
+    --skip
+        The running copy's coming break does not open (one that is up
+        closes); the next one comes at its time.
+    --break-now
+        The running copy opens a break at once.
+    --pause MINUTES
+        The running copy holds its breaks for 1 to 1440 minutes, then
+        starts its interval again; its button reads 开始 meanwhile, and a
+        click on it ends the pause at once.
+    --status
+        Print when the running copy's next break comes: next break at
+        HH:MM, paused until HH:MM, or stopped.
     -h, --help
         Show this text and exit.
     -v, --version
@@ -251,10 +326,12 @@ FILES
         The entry that --autostart on writes and --autostart off removes.
 
 EXIT STATUS
-    0 after the main window was closed, and after --help, --version and
-    --autostart; 1 when the autostart entry cannot be written or removed;
-    2 for a command line that is not understood; 255 after a fatal error
-    (no display, for one).
+    0 after the main window was closed, after --help, --version and
+    --autostart, and once a running copy has taken over; 1 when the
+    autostart entry cannot be written or removed, and when a steering
+    option finds no running copy or the running copy cannot do it (a
+    stopped reminder has no break to postpone); 2 for a command line that
+    is not understood; 255 after a fatal error (no display, for one).
 )";
 }
 

@@ -5,18 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "launch.h"
+
 namespace reminder::detail {
 
 struct CommandLine {
-    // settings: the settings window alone (the other options of a run are
-    // left unused).
-    enum class Action { run, help, version, autostartOn, autostartOff, usageError, settings };
+    enum class Action { run, help, version, autostartOn, autostartOff, usageError };
     Action action = Action::run;
     std::string error;  // for usageError: one line, without the program's name
     bool start = false;
     bool hidden = false;
+    bool settings = false;                // the settings window: in the running copy, or alone
+    Steering steering = Steering::none;   // handed to the running copy
+    int pauseMinutes = 0;                 // for --pause
     std::map<std::string, int> schedule;  // settings key -> value, for --interval and --break
 };
+
+// The longest --pause, a day.
+inline constexpr int kLongestPauseMinutes = 1440;
 
 // The arguments after the program's name. Qt's own options (-platform,
 // -display, -session, ...) are let through for the application object.

@@ -48,8 +48,12 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
             return result.ok ? 0 : 1;
         }
         case CommandLine::Action::run:
-        case CommandLine::Action::settings:
             break;
+    }
+    // A steering option acts on the running copy, with that copy's settings.
+    if (line.steering != Steering::none) {
+        launchState() = {.schedule = {}, .steering = line.steering, .pauseMinutes = line.pauseMinutes};
+        return std::nullopt;
     }
     const auto resolved = detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), line.schedule);
     if (!resolved.usageError.empty()) {
@@ -58,8 +62,11 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     }
     // Problems in the files are told, and the program starts all the same.
     printLines(stderr, resolved.problems);
-    launchState() = {resolved.schedule, line.start, line.hidden, line.action == CommandLine::Action::settings,
-                     line.schedule};
+    launchState() = {.schedule = resolved.schedule,
+                     .start = line.start,
+                     .hidden = line.hidden,
+                     .settings = line.settings,
+                     .commandLine = line.schedule};
     return std::nullopt;
 }
 

@@ -22,15 +22,21 @@ struct Schedule {
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 
+// What a run asks of the copy that already runs on the session, with no
+// window of its own: put the coming break off, skip it, take one now,
+// pause the reminder, or say when the next break comes.
+enum class Steering { none, postpone, skip, breakNow, pause, status };
+
 struct Launch {
     Schedule schedule;
-    bool start = false;   // armed at launch, as if Start had been clicked
-    bool hidden = false;  // starts in the tray, as if minimised
-    // The settings window alone, no main window and nothing armed.
-    bool settingsOnly = false;
+    bool start = false;     // armed at launch, as if Start had been clicked
+    bool hidden = false;    // starts in the tray, as if minimised
+    bool settings = false;  // the settings window: in the running copy, or alone
     // The command line's settings (key -> value), which stay over the files
     // when they are read again while the program runs.
     std::map<std::string, int> commandLine{};
+    Steering steering = Steering::none;
+    int pauseMinutes = 0;  // for Steering::pause
 };
 
 // This run's launch; the defaults until handleCommandLine has run.

@@ -1,5 +1,6 @@
 #include "reminder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace reminder {
@@ -109,8 +110,15 @@ void Reminder::setNoticeSeconds(int seconds) {
 
 std::optional<Millis> Reminder::nextBreak() const {
     if (m_state != State::armed) return std::nullopt;
-    if (m_postponedTo) return m_postponedTo;
-    return nextGridTick() + (m_skipNext ? m_interval : 0);
+    // A break put off past the grid's next one is that one: the grid
+    // catches up with it first.
+    const Millis grid = nextGridTick() + (m_skipNext ? m_interval : 0);
+    return m_postponedTo ? std::min(*m_postponedTo, grid) : grid;
+}
+
+Reminder::Why Reminder::why() const {
+    if (m_held) return Why::held;
+    return m_postponedTo && nextBreak() == m_postponedTo ? Why::postponed : Why::grid;
 }
 
 std::optional<Millis> Reminder::pausedUntil() const {

@@ -70,7 +70,7 @@ public:
 
     State state() const { return m_state; }
     std::optional<Millis> nextBreak() const;
-    Why why() const { return m_held ? Why::held : m_postponedTo ? Why::postponed : Why::grid; }
+    Why why() const;
     // A break fell due while the person presented, and waits.
     bool held() const { return static_cast<bool>(m_held); }
     // Until when a paused reminder waits.

@@ -15,12 +15,6 @@ std::string wallClock(Millis at) {
     return time.toString(QStringLiteral("HH:mm")).toStdString();
 }
 
-std::function<void()> onReminder(std::function<void(Reminder&)> act) {
-    return [act = std::move(act)] {
-        if (Reminder* reminder = current()) act(*reminder);
-    };
-}
-
 }  // namespace
 
 std::string nextBreakLine() {
@@ -35,18 +29,21 @@ std::vector<rt::TrayMenuItem> trayMenu(const TrayMenuHooks& hooks) {
     const Reminder* reminder = current();
     const bool armed = reminder && reminder->state() == Reminder::State::armed;
     const int minutes = launch().schedule.postponeMinutes;
-    constexpr Millis kMinute = 60'000;
+    auto steer = [&hooks](Steering steering, int pauseMinutes = 0) -> std::function<void()> {
+        return [steer = hooks.steer, steering, pauseMinutes] {
+            if (steer) steer(steering, pauseMinutes);
+        };
+    };
     std::vector<rt::TrayMenuItem> items{
-        {nextBreakLine(), false},
+        {hooks.firstLine ? hooks.firstLine() : nextBreakLine(), false},
         {},
-        {"立即休息", armed, onReminder([](Reminder& r) { r.breakNow(); })},
-        {"推迟" + std::to_string(minutes) + "分钟", armed,
-         onReminder([minutes](Reminder& r) { r.postpone(minutes * kMinute); })},
-        {"跳过下次休息", armed, onReminder([](Reminder& r) { r.skip(); })},
+        {"立即休息", armed, steer(Steering::breakNow)},
+        {"推迟" + std::to_string(minutes) + "分钟", armed, steer(Steering::postpone)},
+        {"跳过下次休息", armed, steer(Steering::skip)},
         {},
-        {"暂停 30 分钟", armed, onReminder([](Reminder& r) { r.pause(30 * kMinute); })},
-        {"暂停 1 小时", armed, onReminder([](Reminder& r) { r.pause(60 * kMinute); })},
-        {"暂停 2 小时", armed, onReminder([](Reminder& r) { r.pause(120 * kMinute); })},
+        {"暂停 30 分钟", armed, steer(Steering::pause, 30)},
+        {"暂停 1 小时", armed, steer(Steering::pause, 60)},
+        {"暂停 2 小时", armed, steer(Steering::pause, 120)},
         {},
     };
     if (hooks.openSettings) items.push_back({"设置…", true, hooks.openSettings});

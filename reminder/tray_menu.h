@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "hooks.h"
+#include "launch.h"
 
 namespace reminder {
 
 struct TrayMenuHooks {
     std::function<void()> quit = nullptr;          // the main window closes, and the program ends
     std::function<void()> openSettings = nullptr;  // null: no settings line
+    // What a line does: the program's own steering, as a running copy's
+    // command line asks it (a pause is the program's Stop, then its Start).
+    std::function<void(Steering, int pauseMinutes)> steer = nullptr;
+    // The first line; null: nextBreakLine().
+    std::function<std::string()> firstLine = nullptr;
 };
 
 std::vector<rt::TrayMenuItem> trayMenu(const TrayMenuHooks& hooks);

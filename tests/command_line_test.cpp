@@ -14,9 +14,11 @@ namespace {
 
 using testing_support::Outcome;
 
-// No display at all: none of these may need one.
+// No display at all: none of these may need one. No session bus either:
+// no copy of the program runs.
 QProcessEnvironment noDisplay(const QString& configHome) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -64,6 +66,15 @@ private slots:
         // The settings window needs one, and says so as the main window does.
         QTest::addRow("--settings with no display") << QStringList{"--settings"} << 255 << "^$"
                                                     << "^pauzio: 错误: cannot open the display";
+        // With no session bus there is no running copy to steer.
+        const QString none = "^pauzio: no running copy of Pauzio to take %1 \\(no session bus\\); start it first$";
+        QTest::addRow("--status, no copy") << QStringList{"--status"} << 1 << "^$" << none.arg("--status");
+        QTest::addRow("--postpone, no copy") << QStringList{"--postpone"} << 1 << "^$" << none.arg("--postpone");
+        QTest::addRow("--skip, no copy") << QStringList{"--skip"} << 1 << "^$" << none.arg("--skip");
+        QTest::addRow("--break-now, no copy") << QStringList{"--break-now"} << 1 << "^$" << none.arg("--break-now");
+        QTest::addRow("--pause 30, no copy") << QStringList{"--pause", "30"} << 1 << "^$" << none.arg("--pause 30");
+        QTest::addRow("--pause 0") << QStringList{"--pause", "0"} << 2 << "^$"
+                                   << "^pauzio: --pause takes a whole number of minutes from 1 to 1440, not '0'";
     }
 
     void optionsThatEndAtOnce() {
@@ -134,6 +145,17 @@ private slots:
         QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.err.count('\n'), 1);
         QVERIFY2(outcome.err.startsWith("pauzio: cannot ") && outcome.err.contains(config.path() + "/autostart"),
+                 qPrintable(outcome.err));
+    }
+
+    // A steering option acts with the running copy's settings: this
+    // launch's files are not read, and a bad value in them is not named.
+    void aSteeringOptionReadsNoSettingsFile() {
+        QTemporaryDir config;
+        writeFile(config.path() + "/pauzio/pauzio.conf", "[reminder]\nbreak_minutes=lots\n");
+        const Outcome outcome = run({"--skip"}, noDisplay(config.path()));
+        QCOMPARE(outcome.code, 1);
+        QVERIFY2(outcome.err.count('\n') == 1 && outcome.err.startsWith("pauzio: no running copy"),
                  qPrintable(outcome.err));
     }
 

@@ -14,6 +14,8 @@
 using reminder::detail::CommandLine;
 using Action = CommandLine::Action;
 Q_DECLARE_METATYPE(Action)
+using reminder::Steering;
+Q_DECLARE_METATYPE(Steering)
 
 namespace {
 
@@ -91,9 +93,9 @@ private slots:
         QTest::addRow("-v") << "-v" << Action::version << false << false << 0 << 0 << "";
         QTest::addRow("--autostart on") << "--autostart on" << Action::autostartOn << false << false << 0 << 0 << "";
         QTest::addRow("--autostart off") << "--autostart off" << Action::autostartOff << false << false << 0 << 0 << "";
-        QTest::addRow("--settings") << "--settings" << Action::settings << false << false << 0 << 0 << "";
+        QTest::addRow("--settings") << "--settings" << Action::run << false << false << 0 << 0 << "";
         QTest::addRow("--settings: the window alone, a run's options unused")
-            << "--settings --start --interval 30" << Action::settings << false << false << 0 << 0 << "";
+            << "--settings --start --interval 30" << Action::run << true << false << 30 << 0 << "";
         QTest::addRow("Qt's own options pass") << "-platform offscreen -session 1a2b -style=fusion -reverse --start"
                                                << Action::run << true << false << 0 << 0 << "";
         QTest::addRow("Qt's X11 options pass")
@@ -146,6 +148,67 @@ private slots:
         QCOMPARE(line.hidden, hidden);
         QCOMPARE(line.schedule.count("interval_minutes") ? line.schedule.at("interval_minutes") : 0, interval);
         QCOMPARE(line.schedule.count("break_minutes") ? line.schedule.at("break_minutes") : 0, length);
+    }
+
+    // The options a run hands to the copy that runs already: one at a
+    // time and alone, and --settings beside the launch's own options.
+    void optionsForTheRunningCopy_data() {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<Steering>("steering");
+        QTest::addColumn<int>("pauseMinutes");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QString>("error");  // part of the usage error; empty for none
+        QTest::addRow("--postpone") << "--postpone" << Steering::postpone << 0 << false << "";
+        QTest::addRow("--skip") << "--skip" << Steering::skip << 0 << false << "";
+        QTest::addRow("--break-now") << "--break-now" << Steering::breakNow << 0 << false << "";
+        QTest::addRow("-break-now, one dash") << "-break-now" << Steering::breakNow << 0 << false << "";
+        QTest::addRow("--status") << "--status" << Steering::status << 0 << false << "";
+        QTest::addRow("--pause 30") << "--pause 30" << Steering::pause << 30 << false << "";
+        QTest::addRow("--pause=1, the shortest") << "--pause=1" << Steering::pause << 1 << false << "";
+        QTest::addRow("--pause 1440, a day") << "--pause 1440" << Steering::pause << 1440 << false << "";
+        QTest::addRow("--settings") << "--settings" << Steering::none << 0 << true << "";
+        QTest::addRow("--settings --start --hidden")
+            << "--settings --start --hidden" << Steering::none << 0 << true << "";
+        QTest::addRow("--help wins over a steering option") << "--status --help" << Steering::none << 0 << false << "";
+        QTest::addRow("--pause without minutes") << "--pause" << Steering::none << 0 << false << "missing value";
+        QTest::addRow("--pause 0") << "--pause 0" << Steering::none << 0 << false
+                                   << "--pause takes a whole number of minutes from 1 to 1440, not '0'";
+        QTest::addRow("--pause 1441") << "--pause 1441" << Steering::none << 0 << false << "not '1441'";
+        QTest::addRow("--pause 2.5") << "--pause 2.5" << Steering::none << 0 << false << "not '2.5'";
+        QTest::addRow("--pause soon") << "--pause soon" << Steering::none << 0 << false << "not 'soon'";
+        QTest::addRow("--pause -5") << "--pause -5" << Steering::none << 0 << false << "not '-5'";
+        QTest::addRow("two of them") << "--skip --postpone" << Steering::none << 0 << false
+                                     << "--postpone cannot be combined with --skip";
+        QTest::addRow("with --start") << "--status --start" << Steering::none << 0 << false
+                                      << "--status cannot be combined with --start";
+        QTest::addRow("with --hidden") << "--break-now --hidden" << Steering::none << 0 << false
+                                       << "--break-now cannot be combined with --hidden";
+        QTest::addRow("with --settings") << "--settings --skip" << Steering::none << 0 << false
+                                         << "--skip cannot be combined with --settings";
+        QTest::addRow("with --interval") << "--pause 10 --interval 30" << Steering::none << 0 << false
+                                         << "--pause cannot be combined with --interval";
+        QTest::addRow("with --break") << "--postpone --break 3" << Steering::none << 0 << false
+                                      << "--postpone cannot be combined with --break";
+        QTest::addRow("a word after it") << "--skip now" << Steering::none << 0 << false << "unexpected argument 'now'";
+    }
+
+    void optionsForTheRunningCopy() {
+        QFETCH(QString, args);
+        QFETCH(Steering, steering);
+        QFETCH(int, pauseMinutes);
+        QFETCH(bool, settings);
+        QFETCH(QString, error);
+        const CommandLine line = reminder::detail::parseCommandLine(split(args));
+        if (!error.isEmpty()) {
+            QCOMPARE(line.action, Action::usageError);
+            const QString message = QString::fromStdString(line.error);
+            QVERIFY2(message.contains(error) && message.endsWith("; see pauzio --help"), qPrintable(message));
+            return;
+        }
+        QVERIFY2(line.error.empty(), line.error.c_str());
+        QCOMPARE(line.steering, steering);
+        QCOMPARE(line.pauseMinutes, pauseMinutes);
+        QCOMPARE(line.settings, settings);
     }
 
     void theSettingsFiles_data() {

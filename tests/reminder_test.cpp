@@ -216,6 +216,39 @@ private slots:
         QVERIFY(run.watch.expired());  // nothing watched once no break waits
     }
 
+    // Said at 0:50 of an hourly grid started at 0: the first break to
+    // come, and why; a break put off past the next hour is that hour's.
+    void nextBreakIsTheFirstToCome_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("next");
+        QTest::addColumn<bool>("postponed");
+        QTest::addRow("nothing") << "" << qint64(kHour) << false;
+        QTest::addRow("postpone 5 min") << "postpone5" << qint64(kHour + 5 * kMinute) << true;
+        QTest::addRow("postpone 70 min: the next hour comes first") << "postpone70" << qint64(2 * kHour) << false;
+        QTest::addRow("skip") << "skip" << qint64(2 * kHour) << false;
+        QTest::addRow("postpone, then skip") << "postpone5 skip" << qint64(2 * kHour) << false;
+    }
+
+    void nextBreakIsTheFirstToCome() {
+        QFETCH(QString, action);
+        QFETCH(qint64, next);
+        QFETCH(bool, postponed);
+        Run run;
+        run.reminder->arm(static_cast<int>(kHour));
+        run.clock.run(50 * kMinute);
+        for (const QString& a : action.split(' ', Qt::SkipEmptyParts)) {
+            if (a == "postpone5") run.reminder->postpone(5 * kMinute);
+            if (a == "postpone70") run.reminder->postpone(70 * kMinute);
+            if (a == "skip") run.reminder->skip();
+        }
+        QCOMPARE(run.reminder->nextBreak(), std::optional<Millis>(next));
+        QCOMPARE(run.reminder->why(), postponed ? Reminder::Why::postponed : Reminder::Why::grid);
+        // And that is when it opens.
+        run.clock.run(3 * kHour);
+        QVERIFY(!run.breaks.empty());
+        QCOMPARE(run.breaks.front(), next);
+    }
+
     // The notice comes its lead before each break, a postponed one too.
     void theNoticeFollowsTheNextBreak() {
         Run run;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "instance.h"
 #include "launch.h"
 #include "runtime.h"
 #include "schedule_seams.h"
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
     }
     argv[kept] = nullptr;
     if (const auto code = reminder::handleCommandLine(kept, argv)) return *code;
+    if (const auto code = reminder::handOver(reminder::launch())) return *code;
     return rt::runProgram(kept, argv, &app::startUp);
 }

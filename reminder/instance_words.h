@@ -1,0 +1,28 @@
+// What the copies of the program say to each other and to the person, on
+// every platform: the names of the actions a later launch asks for, and
+// the lines it prints when no copy can take them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "launch.h"
+
+namespace reminder::detail {
+
+// The actions of the running copy, as the desktop's application interface
+// names them: "start", "settings", and one for each steering option.
+inline constexpr std::string_view kStartAction = "start";
+inline constexpr std::string_view kSettingsAction = "settings";
+std::string_view actionOf(Steering steering);  // "postpone", "skip", "break-now", "pause"
+std::optional<Steering> steeringOf(std::string_view action);
+
+// "--pause 30", "--status": the option as the person gave it.
+std::string optionOf(const Launch& launch);
+
+// The line for standard error when a steering option finds no copy to
+// take it; the reason says why there is none ("no session bus").
+std::string noRunningCopy(const Launch& launch, std::string_view reason);
+
+}  // namespace reminder::detail
