@@ -8,6 +8,7 @@
 #include "platform/autostart.h"
 #include "platform/paths.h"
 #include "settings.h"
+#include "settings_table.h"
 
 namespace reminder {
 namespace {
@@ -63,6 +64,10 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     // Problems in the files are told, and the program starts all the same.
     printLines(stderr, resolved.problems);
     launchState() = {resolved.schedule, line.start, line.hidden, line.settings};
+    for (const auto& [name, value] : line.schedule)
+        if (const SettingKey* key = findSetting(name))
+            launchState().scheduleOptions +=
+                (launchState().scheduleOptions.empty() ? "--" : ", --") + std::string(key->option);
     return std::nullopt;
 }
 

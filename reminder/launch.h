@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace reminder {
 
@@ -22,6 +23,7 @@ struct Schedule {
 // window of its own: put the coming break off, skip it, take one now,
 // pause the reminder, or say when the next break comes.
 enum class Steering { none, postpone, skip, breakNow, pause, status };
+inline constexpr int kLongestPauseMinutes = 1440;  // a day
 
 struct Launch {
     Schedule schedule;
@@ -29,7 +31,8 @@ struct Launch {
     bool hidden = false;    // starts in the tray, as if minimised
     bool settings = false;  // opens the settings window
     Steering steering = Steering::none;
-    int pauseMinutes = 0;  // for Steering::pause
+    int pauseMinutes = 0;              // for Steering::pause
+    std::string scheduleOptions = {};  // "--interval, --break": those given, for a copy of its own
 };
 
 // This run's launch; the defaults until handleCommandLine has run.
