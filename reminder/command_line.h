@@ -21,9 +21,6 @@ struct CommandLine {
     std::map<std::string, int> schedule;  // settings key -> value, for --interval and --break
 };
 
-// The longest --pause, a day.
-inline constexpr int kLongestPauseMinutes = 1440;
-
 // The arguments after the program's name. Qt's own options (-platform,
 // -display, -session, ...) are let through for the application object.
 CommandLine parseCommandLine(const std::vector<std::string>& args);

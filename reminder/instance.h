@@ -29,8 +29,9 @@ struct InstanceHooks {
 // Before the display is opened: hands this launch over to the copy that
 // runs, if any. Returns the exit code when this process should end now (0
 // once handed over; 1 with a line on standard error where a steering
-// option finds no copy, or the copy refuses); nothing when this process is
-// to run the program itself.
+// option finds no copy, or the copy refuses), or ends the process with it
+// where the platform needs that; nothing when this process is to run the
+// program itself.
 std::optional<int> handOver(const Launch& launch);
 
 // At start-up, before the first window: offers this copy to later

@@ -8,6 +8,7 @@
 #include "platform/autostart.h"
 #include "platform/paths.h"
 #include "settings.h"
+#include "settings_table.h"
 
 namespace reminder {
 namespace {
@@ -67,6 +68,10 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
                      .hidden = line.hidden,
                      .settings = line.settings,
                      .commandLine = line.schedule};
+    for (const auto& [name, value] : line.schedule)
+        if (const SettingKey* key = findSetting(name))
+            launchState().scheduleOptions +=
+                (launchState().scheduleOptions.empty() ? "--" : ", --") + std::string(key->option);
     return std::nullopt;
 }
 

@@ -26,6 +26,7 @@ struct Schedule {
 // window of its own: put the coming break off, skip it, take one now,
 // pause the reminder, or say when the next break comes.
 enum class Steering { none, postpone, skip, breakNow, pause, status };
+inline constexpr int kLongestPauseMinutes = 1440;  // a day
 
 struct Launch {
     Schedule schedule;
@@ -36,7 +37,8 @@ struct Launch {
     // when they are read again while the program runs.
     std::map<std::string, int> commandLine{};
     Steering steering = Steering::none;
-    int pauseMinutes = 0;  // for Steering::pause
+    int pauseMinutes = 0;              // for Steering::pause
+    std::string scheduleOptions = {};  // "--interval, --break": those given, for a copy of its own
 };
 
 // This run's launch; the defaults until handleCommandLine has run.

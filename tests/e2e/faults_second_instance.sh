@@ -1,10 +1,11 @@
 # A second launch of the program.
 # On a session bus (a private one), one copy runs: a second `pauzio` hands
 # over and ends with 0, and the first shows its main window, from the tray
-# too (kept as a screenshot); `pauzio --start --hidden`, as the autostart
-# entry runs it, arms a stopped first copy and leaves its window in the
-# tray; two launches at the same moment still leave one copy. There is
-# never more than one main window.
+# too (kept as a screenshot); a schedule given to the second is named as
+# not taken; `pauzio --start --hidden`, as the autostart entry runs it,
+# arms a stopped first copy and leaves its window in the tray; two
+# launches at the same moment still leave one copy. There is never more
+# than one main window.
 # With no session bus, each copy runs alone, as it always did: each shows
 # its own main window, and closing one ends only that process, with 0,
 # while the other keeps running and still answers; then it ends with 0 on
@@ -49,6 +50,10 @@ harness_wait 5 harness_hidden_in_tray "$main" || harness_fail "the window did no
 hand_over
 harness_wait 5 harness_restored "$main" || harness_fail "a second launch did not bring the window back from the tray"
 harness_shot second_instance_shown_from_tray >/dev/null
+# A schedule of its own is not handed over, and the launch says so.
+said=$(timeout 10 "$PAUZIO" --interval 30 2>&1) || harness_fail "pauzio --interval 30 did not end with 0: $said"
+[[ $said == "pauzio: a copy of Pauzio runs already and keeps its own schedule (not --interval)" ]] ||
+    harness_fail "pauzio --interval 30 said '$said'"
 xdotool windowminimize "$main"
 harness_wait 5 harness_hidden_in_tray "$main" || harness_fail "the window did not minimise into the tray again"
 

@@ -1,0 +1,36 @@
+// The two sides of one copy per session on the session bus, shared by the
+// launch that hands over (instance_dbus.cpp) and the copy that serves it
+// (instance_served.cpp): the names on the bus and the call that carries a
+// launch to the running copy.
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "launch.h"
+
+namespace reminder::x11 {
+
+inline const QString kName = QStringLiteral("io.github.pauzio.Pauzio");
+inline const QString kPath = QStringLiteral("/io/github/pauzio/Pauzio");
+inline const QString kApplication = QStringLiteral("org.freedesktop.Application");
+inline const QString kOwn = QStringLiteral("io.github.pauzio.Pauzio");
+inline const QString kRefused = QStringLiteral("io.github.pauzio.Pauzio.Error.Refused");
+// A copy busy for longer than this does not answer; a launch does not wait on.
+inline constexpr int kAnswerMs = 5000;
+
+void printLine(std::FILE* stream, const std::string& line);
+
+// Hands the launch to the copy that owns the name, printing what it
+// answers. Returns the exit code, or nothing where no copy takes it (then
+// this process runs the program).
+std::optional<int> handTo(QDBusConnection& bus, const Launch& launch);
+
+// Whether a copy that holds the name has left a call unanswered: this
+// process then runs on its own, without asking again.
+bool copyDidNotAnswer();
+
+}  // namespace reminder::x11
