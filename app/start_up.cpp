@@ -21,6 +21,7 @@ int startUp() {
                                                    .noticeAfterSeconds = main_window::kNoticeAfterSeconds});
     // Later launches come to this copy; one that started at the same moment
     // and was first takes this launch instead.
+    resetSteering();
     if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     rt::loadStartWindow(main_window::kWindowId);
     const reminder::Launch& launch = reminder::launch();
