@@ -27,6 +27,7 @@ int startUp() {
                                                    .skipText = main_window::kSkipText});
     // Later launches come to this copy; one that started at the same moment
     // and was first takes this launch instead.
+    resetSteering();
     if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     const reminder::Launch& launch = reminder::launch();
     if (launch.schedule.trayMenu)

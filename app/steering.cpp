@@ -65,12 +65,10 @@ OneShot& breakWhileStopped() {
     return once;
 }
 
-// The pause: until when, while on, for the reminder of this start-up.
+// The pause: until when, while on.
 struct Pause {
     bool on = false;
     Millis until = 0;
-    const Reminder* of = nullptr;
-    bool isOn() const { return on && of == reminder::current(); }
 };
 Pause g_pause;
 
@@ -82,7 +80,7 @@ OneShot& endOfPause() {
 }
 
 void endPause() {
-    if (!g_pause.isOn()) return;
+    if (!g_pause.on) return;
     g_pause.on = false;
     endOfPause().disarm();
     if (rt::isLoaded(main_window::kWindowId) && !running()) main_window::startStop();
@@ -90,8 +88,8 @@ void endPause() {
 
 void pauseFor(Millis length) {
     // The program's own Stop, then no Start or Stop but the pause's end.
-    if (!g_pause.isOn()) main_window::startStop();
-    g_pause = {true, rt::now() + length, reminder::current()};
+    if (!g_pause.on) main_window::startStop();
+    g_pause = {true, rt::now() + length};
     endOfPause().arm(length);
     reminder::onStartStop([](bool) {
         g_pause.on = false;
@@ -106,7 +104,7 @@ std::string pausedLine(std::chrono::system_clock::time_point wallNow) {
 
 // Why there is no coming break to put off or skip; empty when there is.
 std::string noComingBreak(const char* what) {
-    if (g_pause.isOn())
+    if (g_pause.on)
         return "the reminder is " + pausedLine(std::chrono::system_clock::now()) + ": there is no break to " + what;
     const Reminder* reminder = reminder::current();
     if (!reminder || reminder->state() == Reminder::State::stopped)
@@ -144,7 +142,7 @@ std::string steer(Steering steering, int pauseMinutes) {
             breakWhileStopped().arm(0);
             return {};
         case Steering::pause:
-            if (!g_pause.isOn() && !running()) return "the reminder is stopped: there is nothing to pause";
+            if (!g_pause.on && !running()) return "the reminder is stopped: there is nothing to pause";
             pauseFor(pauseMinutes * kMinute);
             return {};
         case Steering::status:
@@ -154,8 +152,15 @@ std::string steer(Steering steering, int pauseMinutes) {
     return {};
 }
 
+void resetSteering() {
+    g_pause = {};
+    endOfPause().disarm();
+    breakWhileStopped().disarm();
+    reminder::onStartStop(nullptr);
+}
+
 std::string status(std::chrono::system_clock::time_point wallNow) {
-    if (g_pause.isOn()) return pausedLine(wallNow);
+    if (g_pause.on) return pausedLine(wallNow);
     return reminder::statusLine(reminder::current(), rt::now(), wallNow);
 }
 

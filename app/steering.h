@@ -11,6 +11,10 @@
 
 namespace app {
 
+// At each start-up: nothing of an earlier run in this process (a pause)
+// carries over.
+void resetSteering();
+
 // The hooks the program serves later launches with.
 reminder::InstanceHooks instanceHooks();
 

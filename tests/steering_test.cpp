@@ -103,6 +103,9 @@ private slots:
         QTest::addRow("started and stopped during the pause, it stays stopped")
             << 5 << QStringList{"0:45 pause30", "0:50 click", "0:55 click", "1:20 caption"} << Times{} << Times{}
             << QStringList{"开始"};
+        QTest::addRow("a break now during a pause opens one; the pause goes on")
+            << 5 << QStringList{"0:45 pause30", "0:50 now", "0:56 caption"} << Times{50 * m, 2 * h + 15 * m}
+            << Times{done(50 * m), done(2 * h + 15 * m)} << QStringList{"开始"};
         QTest::addRow("a second pause counts from itself")
             << 5 << QStringList{"0:45 pause30", "1:00 pause30", "1:20 caption"} << Times{2 * h + 30 * m}
             << Times{done(2 * h + 30 * m)} << QStringList{"开始"};
