@@ -165,8 +165,7 @@ std::string status(std::chrono::system_clock::time_point wallNow) {
 }
 
 std::string trayMenuLine() {
-    if (g_pause.isOn())
-        return "暂停至 " + reminder::timeOfDay(g_pause.until, rt::now(), std::chrono::system_clock::now());
+    if (g_pause.on) return "暂停至 " + reminder::timeOfDay(g_pause.until, rt::now(), std::chrono::system_clock::now());
     return reminder::nextBreakLine();
 }
 
