@@ -1,11 +1,28 @@
 # away_minutes with the X server's own idle counter (X Sync IDLETIME), the
-# threshold shortened to 2 s and the hour to 8 s: nobody touches anything
-# after the click on 开始, so the break due at 8 s finds nobody and does not
-# open; a mouse move at 10 s is the return, and the next break comes a whole
-# hour after it, at 18 s. From the return on the mouse keeps moving: the
-# person is there.
+# threshold shortened to 2 s and the hour to 8 s: away_idle_e2e.sh [CASE].
+#   after-skipped-tick (the default)  nobody touches anything after the click
+#       on 开始, so the break due at 8 s finds nobody and does not open; a
+#       mouse move at 10 s is the return;
+#   before-tick  the same, back at 15.5 s: half a second before the tick at
+#       16 s, whose break is already built ahead; that tick opens nothing;
+#   during-break  the mouse moves until 7 s, so the break at 8 s opens with
+#       nobody there; the idle time crosses the threshold during it, the
+#       mouse moves at 10 s (the return, with the break still up) and
+#       Escape ends the break.
+# In each case the next break comes a whole hour after the return, and from
+# the return on the mouse keeps moving: the person is there.
 set -uo pipefail
 source "$(dirname "$0")/harness.sh"
+
+case=${1:-after-skipped-tick}
+# case | input until (ms after the click) | back at | a break up at the return
+cases=(
+    "after-skipped-tick | 0    | 10000 | no"
+    "before-tick        | 0    | 15500 | no"
+    "during-break       | 7000 | 10000 | yes"
+)
+row=$(harness_table_row "$case" "${cases[@]}") || harness_fail "no case $case"
+IFS='|' read -r _ input_until back_at break_up <<<"$row"
 
 config=$(mktemp -d)
 harness_settings "$config" away_minutes=1
@@ -21,23 +38,46 @@ harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || h
 sleep 0.3
 harness_click_client "$main" 100 24
 clicked=$(harness_now_ms)
+since() { echo $(($(harness_now_ms) - clicked)); }
+# Somewhere the pointer is not yet: a move to where it already is is no
+# input at all to the X server.
+there() { xdotool mousemove $((300 + RANDOM % 50)) 300; }
 
-# Until the return at 10 s no break opens: nobody is there.
-while (($(harness_now_ms) - clicked < 10000)); do
-    harness_other_window "$main" >/dev/null &&
-        harness_fail "a break opened $(($(harness_now_ms) - clicked)) ms after the click, with nobody there"
-    sleep 0.2
+# Until the return: a break opens only where the person left less than the
+# threshold before it was due.
+rest=
+while (($(since) < back_at)); do
+    (($(since) < input_until)) && there
+    if [[ -z "$rest" ]] && rest=$(harness_other_window "$main"); then
+        [[ $break_up == yes ]] || harness_fail "a break opened $(since) ms after the click, with nobody there"
+        harness_log "a break opened $(since) ms after the click, the person gone since $input_until ms"
+    fi
+    sleep 0.05
 done
-xdotool mousemove 300 300
+xdotool mousemove 600 600
 back=$(harness_now_ms)
-there() {
-    xdotool mousemove $((300 + RANDOM % 50)) 300
+harness_log "back at $((back - clicked)) ms after the click"
+if [[ $break_up == yes ]]; then
+    [[ -n "$rest" ]] || harness_fail "no break at $hour ms: it was due with the person gone for less than the threshold"
+    # Escape as the person types it, the mouse moving on meanwhile: a wait
+    # of two seconds without input would be time away again.
+    there
+    harness_focus_is "$rest" || harness_fail "the break has no keyboard: $(xdotool getwindowfocus)"
+    xdotool key Escape
+    gone_while_there() {
+        there
+        harness_gone "$rest"
+    }
+    harness_wait 3 gone_while_there || harness_fail "Escape did not end the break"
+fi
+there_and_break() {
+    there
     harness_other_window "$main"
 }
-harness_wait 15 there || harness_fail "no break after the return"
+harness_wait 15 there_and_break || harness_fail "no break after the return"
 opened=$(harness_now_ms)
 harness_log "break opened $((opened - back)) ms after the return"
 ((opened - back > hour - 1000 && opened - back < hour + 1500)) ||
     harness_fail "the break opened $((opened - back)) ms after the return, expected about $hour"
 kill "$APP_PID"
-echo "e2e_away_idle: passed"
+echo "e2e_away_idle $case: passed"

@@ -88,9 +88,12 @@ harness_xwayland_display() {
 
 # harness_start_desktop NAME [WIDTHxHEIGHT [two-monitors]]: an X11 desktop
 # may run on a larger screen, split into two logical monitors before the
-# desktop starts (harness_two_monitors).
+# desktop starts (harness_two_monitors); mutter and KWin on Wayland get two
+# real outputs of that size side by side instead, which their XWayland shows
+# as two RandR outputs, the left one primary.
 harness_start_desktop() {
-    local name=$1 size=${2:-1920x1080} monitors=${3:-}
+    local name=$1 size=${2:-1920x1080} monitors=${3:-} outputs=1
+    [[ $monitors == two-monitors ]] && outputs=2
     HARNESS_DESKTOP=$name
     harness_desktop_home
     if [[ $name == openbox-trayer ]]; then
@@ -102,7 +105,13 @@ harness_start_desktop() {
     case "$name" in
     none | xfce | openbox-tint2 | openbox-trayer | mutter-x11 | gnome-shell-x11 | kwin-x11) harness_desktop_xvfb "$size" ;;
     esac
-    [[ $monitors == two-monitors ]] && harness_two_monitors
+    case "$name" in
+    none | xfce | openbox-tint2 | openbox-trayer | mutter-x11 | gnome-shell-x11 | kwin-x11)
+        [[ $monitors == two-monitors ]] && harness_two_monitors
+        ;;
+    mutter-wayland | kwin-wayland) ;;
+    *) [[ $monitors == two-monitors ]] && harness_fail "$name cannot show two monitors here" ;;
+    esac
     case "$name" in
     none) ;;
     xfce)
@@ -147,8 +156,10 @@ harness_start_desktop() {
         harness_wayland_up
         ;;
     mutter-wayland)
+        local monitor=(--virtual-monitor "$size")
+        ((outputs == 2)) && monitor+=(--virtual-monitor "$size")
         DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS harness_desktop_spawn mutter --wayland --headless \
-            --virtual-monitor 1920x1080 --wayland-display=pauzio-wayland --sm-disable
+            "${monitor[@]}" --wayland-display=pauzio-wayland --sm-disable
         harness_wait 30 harness_mutter_xauthority || harness_fail "no XWayland authority from mutter: $(harness_desktop_log)"
         XAUTHORITY=$(harness_mutter_xauthority)
         export XAUTHORITY
@@ -158,7 +169,8 @@ harness_start_desktop() {
         # Its file capability is refused here: a plain copy runs.
         cp /usr/bin/kwin_wayland "$HARNESS_DESKTOP_DIR/kwin_wayland"
         KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 harness_desktop_spawn "$HARNESS_DESKTOP_DIR/kwin_wayland" --virtual \
-            --xwayland --width 1920 --height 1080 --socket pauzio-wayland --no-lockscreen
+            --xwayland --output-count "$outputs" --width "${size%x*}" --height "${size#*x}" --socket pauzio-wayland \
+            --no-lockscreen
         harness_wayland_up
         ;;
     *) harness_fail "unknown desktop $name" ;;
@@ -192,6 +204,32 @@ harness_wayland_up() {
     [[ -n "$DISPLAY" ]] || DISPLAY=$(harness_child_xwayland)
     export DISPLAY WAYLAND_DISPLAY=pauzio-wayland
     harness_wait 30 timeout 5 xdpyinfo || harness_fail "XWayland on $DISPLAY does not answer: $(harness_desktop_log)"
+}
+
+# A screenshot of the whole screen, every output, into the file $1: KWin on
+# Wayland takes it itself (over D-Bus, into a file of its own choosing);
+# mutter's XWayland root cannot be read, and weston's needs its own tool.
+harness_desktop_shot() {
+    local file=$1 taken
+    case "${HARNESS_DESKTOP:-}" in
+    kwin-wayland)
+        taken=$(dbus-send --session --print-reply --dest=org.kde.KWin /Screenshot \
+            org.kde.kwin.Screenshot.screenshotFullscreen 2>/dev/null | sed -n 's/^ *string "\(.*\)"$/\1/p')
+        [[ -n "$taken" && -f "$taken" ]] || return 1
+        mv "$taken" "$file"
+        ;;
+    mutter-wayland | weston) return 1 ;;
+    *) import -window root "$file" ;;
+    esac
+}
+
+# Asks the compositor to paint every output anew (KWin: its configuration
+# reloaded); elsewhere nothing is needed.
+harness_desktop_repaint() {
+    [[ "${HARNESS_DESKTOP:-}" == kwin-wayland ]] || return 0
+    dbus-send --session --print-reply --dest=org.kde.KWin /KWin org.kde.KWin.reconfigure >/dev/null ||
+        harness_fail "KWin did not take a reconfigure"
+    sleep 0.5
 }
 
 harness_gnome_shell_overview() {
