@@ -1,27 +1,17 @@
 #include "tray_menu.h"
 
-#include <QTime>
-
 #include "around_breaks.h"
 #include "launch.h"
 #include "reminder.h"
+#include "status_line.h"
 
 namespace reminder {
-namespace {
-
-// A moment on the runtime's clock as the wall clock will show it.
-std::string wallClock(Millis at) {
-    const QTime time = QTime::currentTime().addMSecs(static_cast<int>(at - rt::now()));
-    return time.toString(QStringLiteral("HH:mm")).toStdString();
-}
-
-}  // namespace
 
 std::string nextBreakLine() {
     const Reminder* reminder = current();
     if (!reminder) return "提醒未开始";
-    if (const auto until = reminder->pausedUntil()) return "暂停至 " + wallClock(*until);
-    if (const auto next = reminder->nextBreak()) return "下次休息 " + wallClock(*next);
+    if (const auto until = reminder->pausedUntil()) return "暂停至 " + timeOfDay(*until);
+    if (const auto next = reminder->nextBreak()) return "下次休息 " + timeOfDay(*next);
     return "提醒未开始";
 }
 
