@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "offscreen_screens.h"
 #include "program_fixture.h"
 #include "schedule_seams.h"
 #include "settings.h"
@@ -429,22 +430,12 @@ private slots:
 
 int main(int argc, char** argv) {
     // Two monitors side by side, and a folder for settings files.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pauzio-around-breaks-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "config");
-    std::ofstream(folder / "screens.json")
-        << R"({"screens": [{"name": "primary", "x": 0, "y": 0, "width": 1920, "height": 1080},)"
-        << R"( {"name": "second", "x": 1920, "y": 0, "width": 1280, "height": 1024}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + (folder / "screens.json").c_str());
-    qputenv("XDG_CONFIG_HOME", (folder / "config").c_str());
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        AroundBreaksTest test;
-        code = QTest::qExec(&test, argc, argv);
-    }
-    std::filesystem::remove_all(folder);
-    return code;
+    return testing_screens::runOnScreens<AroundBreaksTest>(argc, argv, "around-breaks-test",
+                                                           {{"primary", kPrimary}, {"second", kSecond}},
+                                                           [](const std::filesystem::path& folder) {
+                                                               std::filesystem::create_directories(folder / "config");
+                                                               qputenv("XDG_CONFIG_HOME", (folder / "config").c_str());
+                                                           });
 }
 
 #include "around_breaks_test.moc"

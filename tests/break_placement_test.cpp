@@ -6,8 +6,8 @@
 // stay-on-top hint and stays shown for the whole break.
 #include <QScreen>
 #include <filesystem>
-#include <fstream>
 
+#include "offscreen_screens.h"
 #include "program_fixture.h"
 #include "schedule_seams.h"
 
@@ -124,23 +124,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Qt's offscreen platform adds its screens in the order of their names,
-    // and the first one is the primary screen.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pauzio-break-placement-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "screens.json")
-        << R"({"screens": [{"name": "1-primary", "x": 1280, "y": 0, "width": 1920, "height": 1080},)"
-        << R"( {"name": "2-left", "x": 0, "y": 0, "width": 1280, "height": 1024}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + (folder / "screens.json").c_str());
-    int code = 0;
-    {
-        QApplication app(argc, argv);
-        BreakPlacementTest test;
-        code = QTest::qExec(&test, argc, argv);
-    }
-    std::filesystem::remove_all(folder);
-    return code;
+    return testing_screens::runOnScreens<BreakPlacementTest>(argc, argv, "break-placement-test",
+                                                             {{"1-primary", kPrimary}, {"2-left", kLeft}},
+                                                             [](const std::filesystem::path&) {});
 }
 
 #include "break_placement_test.moc"
