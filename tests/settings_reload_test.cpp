@@ -212,7 +212,9 @@ private slots:
         run.edit(10 * minute, "[reminder]\ninterval_minutes=100\n");
         run.at(20 * minute, [&] {
             const auto line = [] {
-                return "下次休息: " + QDateTime::currentDateTime().addMSecs(90 * minute + kQuiet).toString("HH:mm");
+                // To the nearest minute, as every time of day the program shows.
+                const auto at = QDateTime::currentDateTime().addMSecs(90 * minute + kQuiet + 30'000);
+                return "下次休息: " + at.toString("HH:mm");
             };
             expected << line();
             armed = reminder::reminderLine(reminder::current(), rt::now());

@@ -1,11 +1,12 @@
 // Opening the settings window, once at a time.
 #include "settings_window.h"
 
-#include <QDateTime>
 #include <QEventLoop>
 #include <QPointer>
+#include <chrono>
 
 #include "settings_dialog.h"
+#include "status_line.h"
 
 namespace reminder {
 namespace {
@@ -38,9 +39,8 @@ void runSettingsWindow(const SettingsWindowHooks& hooks) {
 }
 
 std::string reminderLine(const Reminder* reminder, Millis now) {
-    const auto at = [now](Millis t) {
-        return QDateTime::currentDateTime().addMSecs(t - now).toString(QStringLiteral("HH:mm")).toStdString();
-    };
+    const auto wallNow = std::chrono::system_clock::now();
+    const auto at = [&](Millis t) { return timeOfDay(t, now, wallNow); };
     if (reminder) {
         if (const auto next = reminder->nextBreak()) return "下次休息: " + at(*next);
         if (const auto until = reminder->pausedUntil()) return "暂停到 " + at(*until);
