@@ -79,6 +79,13 @@ std::string allowedValues(const SettingKey& key) {
     return key.zeroTurnsOff ? "0 (off) or " + range : range;
 }
 
+std::string optionValueName(const SettingKey& key) {
+    if (key.kind == Kind::flag) return "true|false";
+    std::string name(key.unit);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
 std::string defaultValue(const SettingKey& key) {
     const int value = valueIn(Schedule{}, key);
     if (key.kind == Kind::flag) return value ? "true" : "false";

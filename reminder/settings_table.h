@@ -36,6 +36,8 @@ std::optional<int> parseSetting(const SettingKey& key, std::string_view text);
 // "a whole number from 1 to 60", "0 (off) or a whole number from 5 to 600",
 // "true or false".
 std::string allowedValues(const SettingKey& key);
+// What --help names the option's value: "MINUTES", "true|false".
+std::string optionValueName(const SettingKey& key);
 // The default, as a file would write it.
 std::string defaultValue(const SettingKey& key);
 
