@@ -16,14 +16,11 @@ work=$(mktemp -d)
 cleanup() { harness_stop; rm -rf "$work"; }
 trap cleanup EXIT
 
-# How many colours a part "WxH+X+Y" of the screen shows.
-colours() { import -window root -crop "$1" +repage png:- | convert png:- -format %k info:; }
-
 # The banners' strip under the top bar, where GNOME Shell puts each one,
 # centred; a banner is shown when anything is drawn in it.
 read -r screen_w _ <<<"$(harness_screen_size)"
 banner_x=$((screen_w / 2 - 260)) banner_y=34
-banner_shown() { (($(colours "520x90+$banner_x+$banner_y") > 1)); }
+banner_shown() { (($(harness_colours "520x90+$banner_x+$banner_y") > 1)); }
 
 # The shell's own banners of its first seconds (a privileged user, no
 # display manager) go only once the person is active: the pointer moves
@@ -60,14 +57,7 @@ grep -q '下次休息 [0-9][0-9]:[0-9][0-9]' "$work/monitor.log" || harness_fail
 
 main=$(harness_window "$MAIN_TITLE") || harness_fail "no main window at all"
 minimised() { [[ "$(harness_net_wm_state "$main")" == *_NET_WM_STATE_HIDDEN* ]]; }
-# Shown, and drawn: the shell's animation of a window coming back has
-# ended, and the window's place shows more than the desktop's one colour.
-shown() {
-    local x y w h
-    ! minimised && harness_is_viewable "$main" || return 1
-    read -r x y w h <<<"$(harness_geometry "$main")"
-    (($(colours "${w}x$h+$x+$y") > 8))
-}
+shown() { ! minimised && harness_is_viewable "$main" && harness_drawn "$main"; }
 minimised || harness_fail "a hidden start left the main window shown: $(harness_net_wm_state "$main")"
 # A click on the banner's text, left of its close button.
 xdotool mousemove $((banner_x + 200)) $((banner_y + 38)) click 1

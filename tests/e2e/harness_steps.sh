@@ -41,6 +41,14 @@ harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]
 # Whether window $1 has the keyboard focus.
 harness_focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$(($1))" ]]; }
 
+# The keyboard is in the window $1 (in one of its fields: a window of Qt
+# keeps the focus on its own top-level window).
+harness_focus_in() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [[ "$focus" == "$(($1))" ]]
+}
+
 # Clicks at a point in a window's client area (left button by default).
 harness_click_client() {
     local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h
@@ -203,4 +211,16 @@ harness_set_screen() {
     xrandr --output "$output" --mode "${w}x${h}" || harness_fail "xrandr cannot switch to ${w}x${h}"
     [[ "$(xdpyinfo | awk '/dimensions:/{print $2}')" == "${w}x${h}" ]] ||
         harness_fail "the screen is $(xdpyinfo | awk '/dimensions:/{print $2}') after switching to ${w}x${h}"
+}
+
+# How many colours a part "WxH+X+Y" of the screen shows.
+harness_colours() { import -window root -crop "$1" +repage png:- | convert png:- -format %k info:; }
+
+# Whether window $1 is drawn on the screen: its place shows more than the
+# few colours of what lies behind it, so a compositing window manager's
+# animation of the window coming up has ended.
+harness_drawn() {
+    local x y w h
+    read -r x y w h <<<"$(harness_geometry "$1")"
+    (($(harness_colours "${w}x$h+$x+$y") > 8))
 }
