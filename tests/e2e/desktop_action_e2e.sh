@@ -61,13 +61,8 @@ harness_run_app "$PAUZIO"
 copy=$APP_PID
 main=$(harness_main_window) || exit 1
 harness_wait 10 harness_bus_name_owned session io.github.pauzio.Pauzio || harness_fail "the copy is not on the bus"
-"$PAUZIO_KEYBOARD_PROBE" log 300 150 1300 800 other-program >"$work/probe.log" 2>&1 &
-HARNESS_PIDS+=($!)
-harness_wait 10 grep -q '^window ' "$work/probe.log" || harness_fail "the other window did not open"
-other=$(($(awk '/^window /{print $2; exit}' "$work/probe.log")))
-harness_wait 10 harness_is_viewable "$other" || harness_fail "the other window is not shown"
-harness_activate "$other"
-harness_wait 5 harness_active_is "$other" || harness_fail "the other window did not become active"
+harness_other_program_active 300 150 1300 800 "$work/probe.log"
+other=$HARNESS_OTHER
 sleep 1
 launch "a running copy"
 ((settings_pid == copy)) || harness_fail "the settings window is of process $settings_pid, not the running copy $copy"

@@ -81,13 +81,8 @@ xdotool windowminimize "$main"
 harness_wait 5 minimised || harness_fail "the main window did not minimise"
 second_launch minimised
 
-"$PAUZIO_KEYBOARD_PROBE" log 400 200 1100 700 other-program >"$work/probe.log" 2>&1 &
-HARNESS_PIDS+=($!)
-harness_wait 10 grep -q '^window ' "$work/probe.log" || harness_fail "the other window did not open"
-other=$(($(awk '/^window /{print $2; exit}' "$work/probe.log")))
-harness_wait 10 harness_is_viewable "$other" || harness_fail "the other window is not shown"
-harness_activate "$other"
-harness_wait 5 harness_active_is "$other" || harness_fail "the other window did not become active"
+harness_other_program_active 400 200 1100 700 "$work/probe.log"
+other=$HARNESS_OTHER
 harness_server_above "$other" "$main" || harness_fail "the other window is not over the main window"
 sleep 1
 second_launch "behind another window"

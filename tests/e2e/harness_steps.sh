@@ -224,3 +224,16 @@ harness_drawn() {
     read -r x y w h <<<"$(harness_geometry "$1")"
     (($(harness_colours "${w}x$h+$x+$y") > 8))
 }
+
+# Opens a window of another program (the keyboard probe) at "X Y W H" and
+# makes it the active one, the keyboard in it; its id in HARNESS_OTHER.
+# The probe's output goes to the file $5.
+harness_other_program_active() {
+    "$PAUZIO_KEYBOARD_PROBE" log "$1" "$2" "$3" "$4" other-program >"$5" 2>&1 &
+    HARNESS_PIDS+=($!)
+    harness_wait 10 grep -q '^window ' "$5" || harness_fail "the other program's window did not open"
+    HARNESS_OTHER=$(($(awk '/^window /{print $2; exit}' "$5")))
+    harness_wait 10 harness_is_viewable "$HARNESS_OTHER" || harness_fail "the other program's window is not shown"
+    harness_activate "$HARNESS_OTHER"
+    harness_wait 5 harness_active_is "$HARNESS_OTHER" || harness_fail "the other program's window did not become active"
+}
