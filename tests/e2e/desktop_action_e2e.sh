@@ -3,13 +3,14 @@
 # DesktopAppInfo, GNOME Shell's and Xfce's menus) or exec-line (the
 # action's Exec line split by the Desktop Entry rules, KDE's menus). The
 # entry is the one installed, unchanged; its `pauzio` is found on PATH.
+# Another program's window is active each time.
 #   1. with no copy running, "Pauzio 设置" opens alone (no main window),
-#      with the keyboard; Escape closes it and its process ends;
-#   2. with a copy running and another program's window active, the
-#      running copy opens its settings window (its process, the only
-#      settings window), above that window and with the keyboard; the
-#      launched process hands over and ends; Escape closes the window and
-#      the copy runs on.
+#      above that window and with the keyboard; Escape closes it and its
+#      process ends;
+#   2. with a copy running, the running copy opens its settings window
+#      (its process, the only settings window), above that window and with
+#      the keyboard; the launched process hands over and ends; Escape
+#      closes the window and the copy runs on.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -41,6 +42,7 @@ launch() {
     (($(harness_windows "$title" | wc -l) == 1)) || harness_fail "more than one settings window"
     harness_wait 10 harness_drawn "$settings" || harness_fail "the settings window is not drawn"
     harness_wait 5 harness_focus_in "$settings" || harness_fail "the settings window came up without the keyboard ($1)"
+    harness_server_above "$settings" "$other" || harness_fail "the settings window is behind the other window ($1)"
 }
 
 # Closes the settings window with Escape.
@@ -49,6 +51,10 @@ close_settings() {
     harness_wait 10 harness_gone "$settings" || harness_fail "Escape did not close the settings window"
 }
 
+harness_other_program_active 300 150 1300 800 "$work/probe.log"
+other=$HARNESS_OTHER
+sleep 1
+
 # 1. Alone.
 launch alone
 [[ -z "$(harness_windows "$MAIN_TITLE")" ]] || harness_fail "the action shows the main window too"
@@ -56,17 +62,16 @@ harness_shot "action_${desktop}_${launcher}_alone" >/dev/null
 close_settings
 harness_wait 10 harness_ended "$settings_pid" || harness_fail "the settings window's process ($settings_pid) did not end"
 
-# 2. A running copy, behind another program's window that has the keyboard.
+# 2. A running copy, its main window behind the other program's.
 harness_run_app "$PAUZIO"
 copy=$APP_PID
 main=$(harness_main_window) || exit 1
 harness_wait 10 harness_bus_name_owned session io.github.pauzio.Pauzio || harness_fail "the copy is not on the bus"
-harness_other_program_active 300 150 1300 800 "$work/probe.log"
-other=$HARNESS_OTHER
+harness_activate "$other"
+harness_wait 5 harness_active_is "$other" || harness_fail "the other window did not become active again"
 sleep 1
 launch "a running copy"
 ((settings_pid == copy)) || harness_fail "the settings window is of process $settings_pid, not the running copy $copy"
-harness_server_above "$settings" "$other" || harness_fail "the settings window is behind the other window"
 if [[ $launcher == exec-line ]]; then
     launched=$(head -1 "$work/launched")
     harness_wait 10 harness_ended "$launched" || harness_fail "the launched pauzio --settings did not hand over and end"
