@@ -9,8 +9,9 @@
 #      process ends;
 #   2. with a copy running, the running copy opens its settings window
 #      (its process, the only settings window), above that window and with
-#      the keyboard; the launched process hands over and ends; Escape
-#      closes the window and the copy runs on.
+#      the keyboard; the launched process hands over and ends; launched
+#      again with that window behind the other, the same window comes
+#      forward; Escape closes it and the copy runs on.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -77,6 +78,14 @@ if [[ $launcher == exec-line ]]; then
     harness_wait 10 harness_ended "$launched" || harness_fail "the launched pauzio --settings did not hand over and end"
 fi
 harness_shot "action_${desktop}_${launcher}_running_copy" >/dev/null
+# Launched again while that window is open behind the other: the same one
+# comes forward.
+first_settings=$settings
+harness_activate "$other"
+harness_wait 5 harness_active_is "$other" || harness_fail "the other window did not become active over the settings"
+sleep 1
+launch "the window open already"
+((settings == first_settings)) || harness_fail "a second settings window ($settings) instead of $first_settings"
 close_settings
 kill -0 "$copy" || harness_fail "the running copy ended"
 (($(harness_windows "$MAIN_TITLE" | wc -l) == 1)) || harness_fail "not one main window"
