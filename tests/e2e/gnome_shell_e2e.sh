@@ -22,8 +22,8 @@ read -r screen_w _ <<<"$(harness_screen_size)"
 banner_x=$((screen_w / 2 - 260)) banner_y=34
 banner_shown() { (($(harness_colours "520x90+$banner_x+$banner_y") > 1)); }
 
-# The shell's own banners of its first seconds (a privileged user, no
-# display manager) go only once the person is active: the pointer moves
+# The shell's own banner of its first seconds (a privileged user, as the
+# tests run) goes only once the person is active: the pointer moves
 # until the strip has stayed empty for two seconds, so that Pauzio's
 # banner is the next one shown.
 quiet_since=
