@@ -2,8 +2,9 @@
 # server (org.gnome.Shell.Notifications, not a stand-in):
 #   1. `pauzio --start --hidden`, what the autostart entry runs, shows a
 #      banner (kept as a screenshot) whose notice says that Pauzio runs and
-#      when the next break comes; a click on the banner brings the main
-#      window back, active, with the keyboard;
+#      when the next break comes; a click on the banner (its default
+#      action, as the shell reports it) brings the main window back,
+#      active, with the keyboard;
 #   2. a second `pauzio` shows the first copy: its main window, minimised
 #      or behind another window that has the keyboard, comes up active
 #      above it, and the second launch ends with 0.
@@ -62,6 +63,8 @@ minimised || harness_fail "a hidden start left the main window shown: $(harness_
 # A click on the banner's text, left of its close button.
 xdotool mousemove $((banner_x + 200)) $((banner_y + 38)) click 1
 harness_wait 10 shown || harness_fail "a click on the banner did not bring the main window: $(cat "$work/monitor.log")"
+grep -A2 'member=ActionInvoked' "$work/monitor.log" | grep -q 'string "default"' ||
+    harness_fail "the shell did not report the banner's default action: $(cat "$work/monitor.log")"
 harness_wait 5 harness_active_is "$main" || harness_fail "the main window came back but is not active"
 harness_wait 5 harness_focus_is "$main" || harness_fail "the main window came back without the keyboard"
 harness_shot gnome_shell_banner_clicked >/dev/null
