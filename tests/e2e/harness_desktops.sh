@@ -137,6 +137,11 @@ harness_start_desktop() {
         harness_wait 30 harness_wm_running || harness_fail "mutter did not start: $(harness_desktop_log)"
         ;;
     gnome-shell-x11)
+        # Its banner "Screen Lock disabled" (no display manager here) comes
+        # once per home, at the first start: this home has had it already,
+        # so it does not sit over the screen in a test.
+        mkdir -p "$XDG_DATA_HOME/gnome-shell"
+        : >"$XDG_DATA_HOME/gnome-shell/lock-warning-shown"
         # Without a system bus it dies at start: the session bus stands in.
         DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS harness_desktop_spawn gnome-shell --x11 --replace --sm-disable
         harness_wait 60 harness_workarea_is "0, 32, 1920, 1048" ||

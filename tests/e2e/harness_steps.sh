@@ -41,6 +41,14 @@ harness_active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$(($1))" ]
 # Whether window $1 has the keyboard focus.
 harness_focus_is() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$(($1))" ]]; }
 
+# The keyboard is in the window $1 (in one of its fields: a window of Qt
+# keeps the focus on its own top-level window).
+harness_focus_in() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [[ "$focus" == "$(($1))" ]]
+}
+
 # Clicks at a point in a window's client area (left button by default).
 harness_click_client() {
     local window=$1 cx=$2 cy=$3 button=${4:-1} x y w h
@@ -203,4 +211,29 @@ harness_set_screen() {
     xrandr --output "$output" --mode "${w}x${h}" || harness_fail "xrandr cannot switch to ${w}x${h}"
     [[ "$(xdpyinfo | awk '/dimensions:/{print $2}')" == "${w}x${h}" ]] ||
         harness_fail "the screen is $(xdpyinfo | awk '/dimensions:/{print $2}') after switching to ${w}x${h}"
+}
+
+# How many colours a part "WxH+X+Y" of the screen shows.
+harness_colours() { import -window root -crop "$1" +repage png:- | convert png:- -format %k info:; }
+
+# Whether window $1 is drawn on the screen: its place shows more than the
+# few colours of what lies behind it, so a compositing window manager's
+# animation of the window coming up has ended.
+harness_drawn() {
+    local x y w h
+    read -r x y w h <<<"$(harness_geometry "$1")"
+    (($(harness_colours "${w}x$h+$x+$y") > 8))
+}
+
+# Opens a window of another program (the keyboard probe) at "X Y W H" and
+# makes it the active one, the keyboard in it; its id in HARNESS_OTHER.
+# The probe's output goes to the file $5.
+harness_other_program_active() {
+    "$PAUZIO_KEYBOARD_PROBE" log "$1" "$2" "$3" "$4" other-program >"$5" 2>&1 &
+    HARNESS_PIDS+=($!)
+    harness_wait 10 grep -q '^window ' "$5" || harness_fail "the other program's window did not open"
+    HARNESS_OTHER=$(($(awk '/^window /{print $2; exit}' "$5")))
+    harness_wait 10 harness_is_viewable "$HARNESS_OTHER" || harness_fail "the other program's window is not shown"
+    harness_activate "$HARNESS_OTHER"
+    harness_wait 5 harness_active_is "$HARNESS_OTHER" || harness_fail "the other program's window did not become active"
 }

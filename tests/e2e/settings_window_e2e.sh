@@ -37,13 +37,6 @@ open_settings() {
     harness_wait 5 harness_focus_in "$settings_window" || harness_fail "the settings window has no keyboard focus"
 }
 
-# The keyboard is in the window $1 (in one of its fields).
-harness_focus_in() {
-    local focus
-    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
-    [[ "$focus" == "$(($1))" ]]
-}
-
 # Types into the field that has the keyboard: all of it replaced.
 type_field() {
     xdotool key ctrl+a
@@ -62,6 +55,7 @@ harness_log "$desktop: settings window at $x $y $w $h on $screen_w x $screen_h"
 class=$(xprop -id "$window" WM_CLASS)
 [[ "$class" == *"\"$wm_class\"" ]] || harness_fail "WM_CLASS $class, the desktop entry says $wm_class"
 [[ -z "$(harness_windows "$MAIN_TITLE")" ]] || harness_fail "pauzio --settings shows the main window too"
+harness_wait 10 harness_drawn "$window" || harness_fail "the settings window is not drawn on the screen"
 harness_shot "settings_${desktop}_${size}_x${scale}" >/dev/null
 # The interval first, then the break (Tab selects all of it).
 type_field 30

@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QString>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,5 +33,10 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch);
 // Whether a copy that holds the name has left a call unanswered: this
 // process then runs on its own, without asking again.
 bool copyDidNotAnswer();
+
+// Runs the hook (which shows a window) once Qt's X time is the server's
+// now, so that the window manager takes the activation as the person's
+// launch; at once where Qt does not run on X11.
+void atLaunchTime(std::function<void()> hook);
 
 }  // namespace reminder::x11

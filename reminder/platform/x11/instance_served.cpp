@@ -92,7 +92,7 @@ public:
         const bool application = interface.isEmpty() || interface == kApplication;
         if (application && member == QLatin1String("Activate") && signature == QLatin1String("a{sv}")) {
             answer({});
-            later(m_hooks.show);
+            if (m_hooks.show) atLaunchTime(m_hooks.show);
             return true;
         }
         if (application && member == QLatin1String("ActivateAction") && signature == QLatin1String("sava{sv}"))
@@ -120,7 +120,7 @@ private:
         if (action == QLatin1String(detail::kSettingsAction)) {
             if (!m_hooks.openSettings) return refuse(kRefused, "the running copy of Pauzio has no settings window");
             answer({});
-            later(m_hooks.openSettings);
+            atLaunchTime(m_hooks.openSettings);
             return true;
         }
         const auto steering = detail::steeringOf(action.toStdString());
