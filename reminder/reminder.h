@@ -39,6 +39,8 @@ public:
         // (nothing is watched while no break waits).
         std::function<bool()> mustWait = nullptr;
         std::function<std::shared_ptr<void>(std::function<void()> ended)> watchUntilFree = nullptr;
+        // The notice, if on, says that the break waits (null: nothing said).
+        std::function<void()> showHeldNotice = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
