@@ -204,3 +204,17 @@ harness_set_screen() {
     [[ "$(xdpyinfo | awk '/dimensions:/{print $2}')" == "${w}x${h}" ]] ||
         harness_fail "the screen is $(xdpyinfo | awk '/dimensions:/{print $2}') after switching to ${w}x${h}"
 }
+
+# A held break let go at SINCE (ms) opens within a second; a shot of it,
+# then Escape: harness_held_break_opens MAIN SINCE SHOT WHAT-ENDED.
+harness_held_break_opens() {
+    local main=$1 since=$2 shot=$3 what=$4 opened rest
+    harness_wait 3 harness_other_window "$main" || harness_fail "no break after $what"
+    opened=$(harness_now_ms)
+    harness_log "held break opened $((opened - since)) ms after $what"
+    ((opened - since < 1000)) || harness_fail "the held break came $((opened - since)) ms after $what"
+    rest=$(harness_other_window "$main")
+    sleep 1.2
+    harness_shot "$shot" >/dev/null
+    harness_escape_rest "$rest"
+}

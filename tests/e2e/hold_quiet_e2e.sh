@@ -91,14 +91,6 @@ grep -q '演示结束后开始休息' "$work/monitor.log" ||
 harness_shot "hold_quiet_${mode}_held" >/dev/null
 quiet false
 left=$(harness_now_ms)
-harness_wait 3 harness_other_window "$main" ||
-    harness_fail "no break after do-not-disturb ended: $(cat "$work/app.log")"
-opened=$(harness_now_ms)
-harness_log "held break opened $((opened - left)) ms after do-not-disturb ended, $((opened - clicked)) ms after the click"
-((opened - left < 1000)) || harness_fail "the held break came $((opened - left)) ms after do-not-disturb ended"
-rest=$(harness_other_window "$main")
-sleep 1.2
-harness_shot "hold_quiet_${mode}_released" >/dev/null
-harness_escape_rest "$rest"
+harness_held_break_opens "$main" "$left" "hold_quiet_${mode}_released" "do-not-disturb ended"
 kill -0 "$APP_PID" || harness_fail "the program ended"
 echo "hold_quiet_e2e $mode: passed"
