@@ -218,3 +218,31 @@ harness_held_break_opens() {
     harness_shot "$shot" >/dev/null
     harness_escape_rest "$rest"
 }
+
+# The time of day at $1 (ms since the epoch), to the nearest minute, as
+# --status and the tray menu write it; either side of a minute's turn
+# within two seconds.
+harness_times_at() {
+    local at=$(($1 / 1000))
+    date -d "@$((at - 2 + 30))" +%H:%M
+    date -d "@$((at + 2 + 30))" +%H:%M
+}
+
+# The program's icon in an XEmbed tray, "id x y w h": its window of
+# tray-icon size.
+harness_app_tray_icon() {
+    local id x y w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        read -r x y w h <<<"$(harness_geometry "$id")"
+        ((w >= 12 && w <= 48 && h >= 12 && h <= 48)) && { echo "$id $x $y $w $h"; return 0; }
+    done
+    return 1
+}
+
+# The item registered with the StatusNotifierWatcher, "SERVICE/PATH".
+harness_sni_item() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/.*string "\(.*\)".*/\1/p' | head -1
+}
+harness_sni_registered() { [[ -n "$(harness_sni_item)" ]]; }
