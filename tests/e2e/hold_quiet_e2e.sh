@@ -8,6 +8,8 @@
 #     org.gnome.desktop.notifications show-banners` false, then true.
 #   hold_quiet_e2e.sh xfce: Xfce with xfce4-notifyd, and `xfconf-query -c
 #     xfce4-notifyd -p /do-not-disturb` true, then false.
+#   hold_quiet_e2e.sh gnome-shell: GNOME Shell on X11 as the notification
+#     server, and show-banners as in gnome.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -17,13 +19,15 @@ harness_dbus_python
 work=$(mktemp -d)
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 cleanup() {
-    [[ $mode == xfce ]] && harness_stop_desktop
+    [[ $mode == xfce || $mode == gnome-shell ]] && harness_stop_desktop
     harness_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 if [[ $mode == xfce ]]; then
     harness_start_desktop xfce
+elif [[ $mode == gnome-shell ]]; then
+    harness_start_desktop gnome-shell-x11
 else
     # dconf keeps its database under XDG_CONFIG_HOME and tells its readers
     # of a write under XDG_RUNTIME_DIR: both the test's own.
@@ -32,7 +36,8 @@ else
     export PAUZIO_TRAY=none
     harness_start 1920x1080
 fi
-config=$work/config
+# The desktop's own, which dconf reads too.
+config=$XDG_CONFIG_HOME
 harness_settings "$config" hold_while_fullscreen=true notice_seconds=5
 
 # Every notice the program asks for, whoever shows it.
@@ -47,13 +52,14 @@ if [[ $mode == xfce ]]; then
     notifyd=$(dpkg -L xfce4-notifyd | grep '/xfce4-notifyd$' | head -1)
     [[ -x $notifyd ]] || harness_fail "no xfce4-notifyd"
     "$notifyd" >"$work/service.log" 2>&1 &
-else
+    HARNESS_PIDS+=($!)
+elif [[ $mode != gnome-shell ]]; then
     "$py" "$here/fixtures/notification_service.py" "${server[@]}" "$work/notices" >"$work/service.log" 2>&1 &
+    HARNESS_PIDS+=($!)
 fi
-HARNESS_PIDS+=($!)
 harness_wait 10 harness_bus_name_owned session org.freedesktop.Notifications ||
-    harness_fail "no notification server: $(cat "$work/service.log")"
-if [[ $mode == gnome ]]; then
+    harness_fail "no notification server: $(cat "$work/service.log" 2>/dev/null)"
+if [[ $mode == gnome* ]] && ! harness_bus_name_owned session ca.desrt.dconf; then
     /usr/libexec/dconf-service >"$work/dconf.log" 2>&1 &
     HARNESS_PIDS+=($!)
     harness_wait 10 harness_bus_name_owned session ca.desrt.dconf || harness_fail "dconf-service did not start"
@@ -65,7 +71,7 @@ quiet() {
         dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
             io.github.pauzio.Test.SetInhibited "boolean:$1" >/dev/null
         ;;
-    gnome)
+    gnome | gnome-shell)
         local banners=true
         [[ $1 == true ]] && banners=false
         gsettings set org.gnome.desktop.notifications show-banners "$banners"
@@ -74,7 +80,7 @@ quiet() {
     esac || harness_fail "could not turn do-not-disturb $1"
 }
 quiet true
-[[ $mode == gnome ]] && harness_log "show-banners: $(gsettings get org.gnome.desktop.notifications show-banners)"
+[[ $mode == gnome* ]] && harness_log "show-banners: $(gsettings get org.gnome.desktop.notifications show-banners)"
 
 hour=12000
 XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=$hour HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E"
