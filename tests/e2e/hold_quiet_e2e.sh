@@ -3,6 +3,8 @@
 # and the break opens within a second of its end.
 #   hold_quiet_e2e.sh inhibited: openbox and a stand-in notification server
 #     with KDE Plasma's Inhibited property, turned true, then false.
+#   hold_quiet_e2e.sh server-gone: the same server, inhibited, ends: a
+#     missing server is not on.
 #   hold_quiet_e2e.sh gnome: a stand-in server that names itself
 #     gnome-shell, dconf's service, and `gsettings set
 #     org.gnome.desktop.notifications show-banners` false, then true.
@@ -45,7 +47,7 @@ dbus-monitor --session "interface='org.freedesktop.Notifications',member='Notify
 HARNESS_PIDS+=($!)
 server=()
 case "$mode" in
-inhibited) server=(--inhibited) ;;
+inhibited | server-gone) server=(--inhibited) ;;
 gnome) server=(--name gnome-shell) ;;
 esac
 if [[ $mode == xfce ]]; then
@@ -55,6 +57,7 @@ if [[ $mode == xfce ]]; then
     HARNESS_PIDS+=($!)
 elif [[ $mode != gnome-shell ]]; then
     "$py" "$here/fixtures/notification_service.py" "${server[@]}" "$work/notices" >"$work/service.log" 2>&1 &
+    server_pid=$!
     HARNESS_PIDS+=($!)
 fi
 harness_wait 10 harness_bus_name_owned session org.freedesktop.Notifications ||
@@ -67,7 +70,7 @@ fi
 
 quiet() {
     case "$mode" in
-    inhibited)
+    inhibited | server-gone)
         dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
             io.github.pauzio.Test.SetInhibited "boolean:$1" >/dev/null
         ;;
@@ -95,7 +98,7 @@ harness_other_window "$main" >/dev/null && harness_fail "the break opened under 
 grep -q '演示结束后开始休息' "$work/monitor.log" ||
     harness_fail "the notice did not say the break waits: $(grep -A3 'member=Notify' "$work/monitor.log" | tr '\n' ' ')"
 harness_shot "hold_quiet_${mode}_held" >/dev/null
-quiet false
+if [[ $mode == server-gone ]]; then kill "$server_pid"; else quiet false; fi
 left=$(harness_now_ms)
 harness_held_break_opens "$main" "$left" "hold_quiet_${mode}_released" "do-not-disturb ended"
 kill -0 "$APP_PID" || harness_fail "the program ended"
