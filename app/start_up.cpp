@@ -24,7 +24,8 @@ int startUp() {
                                                    .noticeTitle = main_window::kTitle,
                                                    .noticeText = &main_window::noticeText,
                                                    .postponeText = &main_window::postponeText,
-                                                   .skipText = main_window::kSkipText});
+                                                   .skipText = main_window::kSkipText,
+                                                   .heldText = main_window::kHeldText});
     // Later launches come to this copy; one that started at the same moment
     // and was first takes this launch instead.
     resetSteering();

@@ -26,6 +26,9 @@ inline constexpr std::string_view kStopCaption = "停止";
 // The notice a little before a break, when the settings ask for one, and
 // its buttons where the desktop draws them.
 inline constexpr std::string_view kSkipText = "跳过";
+// While a break waits for a presentation (or the desktop's do-not-disturb)
+// to end.
+inline constexpr std::string_view kHeldText = "演示结束后开始休息";
 inline constexpr std::string_view kTipTail = "\r\n-------------------\r\nPauzio在这里了 ^_^";
 
 // Built at each start-up from this run's launch: the information text names

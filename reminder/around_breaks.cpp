@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "hold_watch.h"
 #include "hooks.h"
 #include "runtime.h"
 #include "surroundings.h"
@@ -29,9 +30,7 @@ struct AroundBreaks {
     Notices notices = desktopNotices();
     AwaySources awaySources = watchDesktopAway;
     std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
-    std::function<bool()> presenting = platform::presenting;
-    std::function<std::unique_ptr<platform::Watch>(std::function<void()>)> watchPresenting =
-        platform::watchPresentingEnds;
+    HoldSources hold = desktopHoldSources();
 };
 
 AroundBreaks& around() {
@@ -44,20 +43,28 @@ bool awayLongEnough() {
     return s.away && s.away->awayLongEnough(s.wakingClock());
 }
 
-// The notice, with a postpone and a skip button where the desktop has them.
-void showNotice(int seconds) {
+// The notice, with a postpone and a skip button where the desktop has them;
+// shown for this many seconds (0: until it is withdrawn).
+void showNoticeText(const std::string& body, int seconds) {
     const auto& s = around();
     const int minutes = s.settings.postponeMinutes;
     std::vector<platform::NoticeAction> actions;
     if (s.targets.postponeText) actions.push_back({"postpone", s.targets.postponeText(minutes)});
     if (!s.targets.skipText.empty()) actions.push_back({"skip", std::string(s.targets.skipText)});
-    s.notices.show(std::string(s.targets.noticeTitle), s.targets.noticeText(seconds), seconds, actions,
-                   [minutes](const std::string& key) {
-                       Reminder* reminder = around().reminder;
-                       if (!reminder) return;
-                       if (key == "postpone") reminder->postpone(minutes * Millis{60'000});
-                       if (key == "skip") reminder->skip();
-                   });
+    s.notices.show(std::string(s.targets.noticeTitle), body, seconds, actions, [minutes](const std::string& key) {
+        Reminder* reminder = around().reminder;
+        if (!reminder) return;
+        if (key == "postpone") reminder->postpone(minutes * Millis{60'000});
+        if (key == "skip") reminder->skip();
+    });
+}
+
+void showNotice(int seconds) { showNoticeText(around().targets.noticeText(seconds), seconds); }
+
+// In place of the notice before the break, if one was shown: the break
+// waits, until it opens.
+void showHeldNotice() {
+    if (!around().targets.heldText.empty()) showNoticeText(std::string(around().targets.heldText), 0);
 }
 
 std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std::function<void()> openBreak) {
@@ -70,11 +77,12 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .withdrawNotice = [] { around().notices.withdraw(); },
         .awayLongEnough = awayLongEnough,
         .breakShown = [] { return rt::isLoaded(around().targets.breakWindow); },
-        .mustWait = [] { return around().settings.holdWhileFullScreen && around().presenting(); },
+        .mustWait = [] { return around().settings.holdWhileFullScreen && mustHold(around().hold); },
         .watchUntilFree =
             [](std::function<void()> ended) {
-                return std::shared_ptr<void>(around().watchPresenting(std::move(ended)));
+                return std::shared_ptr<void>(watchHold(around().hold, std::move(ended)));
             },
+        .showHeldNotice = showHeldNotice,
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();

@@ -25,9 +25,12 @@ struct Targets {
     std::string (*noticeText)(int seconds) = nullptr;
     std::string (*postponeText)(int minutes) = nullptr;
     std::string_view skipText{};
+    // The notice's text while a break waits for a presentation's end.
+    std::string_view heldText{};
 };
 
-// Takes noticeSeconds, awayMinutes and allScreens of the schedule. Called
+// Takes noticeSeconds, awayMinutes, allScreens and holdWhileFullScreen of
+// the schedule. Called
 // before the start window is loaded; again with new settings, from the
 // next break on.
 void attach(const Schedule& schedule, const Targets& targets);

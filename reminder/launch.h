@@ -18,7 +18,7 @@ struct Schedule {
     bool allScreens = false;           // a break covers every monitor
     int postponeMinutes = 5;           // how much later a postponed break comes
     bool trayMenu = false;             // the tray icon has a menu to steer the breaks
-    bool holdWhileFullScreen = false;  // a break waits while a window is full screen
+    bool holdWhileFullScreen = false;  // a break waits while a window is full screen or do-not-disturb is on
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

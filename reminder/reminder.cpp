@@ -17,8 +17,10 @@ Reminder::Reminder(Hooks hooks) : m_hooks(std::move(hooks)) {
         m_resume->disarm();
         if (m_state == State::paused) arm(m_interval);
     });
+    // A break now, or a held one let go: either way no break waits any more.
     m_now = m_hooks.makeTimer([this] {
         m_now->disarm();
+        m_held.reset();
         if (!m_hooks.breakShown()) m_hooks.openBreak();
     });
 }
@@ -158,12 +160,16 @@ void Reminder::open() {
     if (m_held) return;
     if (m_hooks.mustWait && m_hooks.mustWait() && m_hooks.watchUntilFree) {
         m_held = m_hooks.watchUntilFree([this] {
-            if (!m_held) return;
             // From the loop: the watch that calls may not end inside its call.
-            armOnce(*m_now, m_hooks.now());
-            m_held.reset();
+            if (m_held) armOnce(*m_now, m_hooks.now());
         });
-        if (m_held) return;
+        if (m_held) {
+            if (m_noticeSeconds > 0 && m_hooks.showHeldNotice) {
+                m_noticeShown = true;
+                m_hooks.showHeldNotice();
+            }
+            return;
+        }
     }
     m_hooks.openBreak();
 }

@@ -34,11 +34,14 @@ public:
         std::function<void()> withdrawNotice;  // the notice is no longer true
         std::function<bool()> awayLongEnough;  // nobody there: a break would find no one
         std::function<bool()> breakShown;      // a break is up
-        // Where breaks wait while the person presents (null: never): whether
-        // one must wait now, and a watch that calls back once that ends
-        // (nothing is watched while no break waits).
+        // Where breaks wait while the person presents or does not want to
+        // be disturbed (null: never): whether one must wait now, and a watch
+        // that calls back once that ends (nothing is watched while no break
+        // waits).
         std::function<bool()> mustWait = nullptr;
         std::function<std::shared_ptr<void>(std::function<void()> ended)> watchUntilFree = nullptr;
+        // The notice, if on, says that the break waits (null: nothing said).
+        std::function<void()> showHeldNotice = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -71,7 +74,8 @@ public:
     State state() const { return m_state; }
     std::optional<Millis> nextBreak() const;
     Why why() const;
-    // A break fell due while the person presented, and waits.
+    // A break fell due while the person presented (or did not want to be
+    // disturbed), and waits.
     bool held() const { return static_cast<bool>(m_held); }
     // Until when a paused reminder waits.
     std::optional<Millis> pausedUntil() const;

@@ -24,7 +24,7 @@ constexpr SettingKey kKeys[] = {
     {"tray_menu", Kind::flag, 0, 0, false, "", "", "the tray icon has a menu: a break now, postpone, skip, pause",
      nullptr, &Schedule::trayMenu},
     {"hold_while_fullscreen", Kind::flag, 0, 0, false, "", "",
-     "a break that falls due while a window is full screen waits until it is not", nullptr,
+     "a break that falls due while a window is full screen or do-not-disturb is on waits until neither is", nullptr,
      &Schedule::holdWhileFullScreen},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},

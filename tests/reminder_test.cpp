@@ -78,7 +78,7 @@ private:
 
 struct Run {
     FakeClock clock;
-    std::vector<Millis> breaks, notices;
+    std::vector<Millis> breaks, notices, heldNotices;
     bool away = false;
     // A presentation: breaks wait while it runs, watched only while one waits.
     bool presenting = false;
@@ -105,6 +105,7 @@ struct Run {
                 watch = made;
                 return std::shared_ptr<void>(made);
             },
+        .showHeldNotice = [this] { heldNotices.push_back(clock.now()); },
     });
 };
 
@@ -196,6 +197,9 @@ private slots:
                                               << qint64(61 * kMinute) << Times{66 * kMinute, 2 * kHour, 3 * kHour};
         QTest::addRow("skipped while held") << qint64(50 * kMinute) << qint64(70 * kMinute) << "skip"
                                             << qint64(65 * kMinute) << Times{2 * kHour, 3 * kHour};
+        QTest::addRow("a break now while held is that break")
+            << qint64(50 * kMinute) << qint64(70 * kMinute) << "now" << qint64(65 * kMinute)
+            << Times{65 * kMinute, 2 * kHour, 3 * kHour};
     }
 
     void aBreakWaitsForThePresentation() {
@@ -211,9 +215,26 @@ private slots:
         steps.emplace(to, [&run] { run.present(false); });
         if (action == "postpone") steps.emplace(actionAt, [&run] { run.reminder->postpone(5 * kMinute); });
         if (action == "skip") steps.emplace(actionAt, [&run] { run.reminder->skip(); });
+        if (action == "now") steps.emplace(actionAt, [&run] { run.reminder->breakNow(); });
         run.clock.run(3 * kHour + 30 * kMinute, std::move(steps));
         QCOMPARE(times(run.breaks), breaks);
         QVERIFY(run.watch.expired());  // nothing watched once no break waits
+    }
+
+    // With a notice, a held break says that it waits, once, as it is held;
+    // without one nothing is said.
+    void aHeldBreakSaysItWaits() {
+        for (const int seconds : {60, 0}) {
+            Run run;
+            run.reminder->setNoticeSeconds(seconds);
+            run.reminder->arm(static_cast<int>(kHour));
+            std::multimap<Millis, std::function<void()>> steps;
+            steps.emplace(50 * kMinute, [&run] { run.present(true); });
+            steps.emplace(70 * kMinute, [&run] { run.present(false); });
+            run.clock.run(2 * kHour - 2 * kMinute, std::move(steps));
+            QCOMPARE(times(run.heldNotices), seconds ? Times{kHour} : Times{});
+            QCOMPARE(times(run.breaks), Times{70 * kMinute});
+        }
     }
 
     // Said at 0:50 of an hourly grid started at 0: the first break to

@@ -42,6 +42,16 @@ bool presenting();
 // watches only while it exists. Null where nothing tells.
 std::unique_ptr<Watch> watchPresentingEnds(std::function<void()> ended);
 
+// Whether the desktop's do-not-disturb is on: the notification server's
+// Inhibited property, GNOME's banners turned off, xfce4-notifyd's
+// do-not-disturb. A missing service is not on.
+bool doNotDisturb();
+
+// Calls onChange at once with the do-not-disturb of now, then each time it
+// turns, as the desktop tells (signals, never a poll); watches only while
+// it exists. Null where nothing tells.
+std::unique_ptr<Watch> watchDoNotDisturb(std::function<void(bool on)> onChange);
+
 // Buttons a notice may offer: the key its click reports, and its label.
 struct NoticeAction {
     std::string key;

@@ -81,21 +81,6 @@ if [[ $input == no ]]; then
     exit 0
 fi
 
-sni_item() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/.*string "\(.*\)".*/\1/p' | head -1
-}
-sni_registered() { [[ -n "$(sni_item)" ]]; }
-# The program's tray icon: its window of tray-icon size.
-tray_icon() {
-    local id x y w h
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-        read -r x y w h <<<"$(harness_geometry "$id")"
-        ((w >= 12 && w <= 48 && h >= 12 && h <= 48)) && { echo "$id $x $y $w $h"; return 0; }
-    done
-    return 1
-}
 iconic() { xprop -id "$main" WM_STATE | grep -q 'window state: Iconic'; }
 back() {
     harness_is_viewable "$main" && ! harness_net_wm_state "$main" | grep -q _NET_WM_STATE_HIDDEN &&
@@ -124,14 +109,14 @@ trip_and_back() {
     case "$trip" in
     xembed)
         harness_wait 5 harness_hidden "$main" || harness_fail "$desktop trip $n: not hidden: $(harness_map_state "$main")"
-        harness_wait 5 tray_icon || harness_fail "$desktop trip $n: no tray icon"
-        read -r _ ix iy iw ih <<<"$(tray_icon)"
+        harness_wait 5 harness_app_tray_icon || harness_fail "$desktop trip $n: no tray icon"
+        read -r _ ix iy iw ih <<<"$(harness_app_tray_icon)"
         xdotool mousemove "$((ix + iw / 2))" "$((iy + ih / 2))" click --repeat 2 --delay 80 1
         ;;
     sni)
         harness_wait 5 harness_hidden "$main" || harness_fail "$desktop trip $n: not hidden: $(harness_map_state "$main")"
-        harness_wait 5 sni_registered || harness_fail "$desktop trip $n: no item registered with the panel"
-        item=$(sni_item)
+        harness_wait 5 harness_sni_registered || harness_fail "$desktop trip $n: no item registered with the panel"
+        item=$(harness_sni_item)
         dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
             org.kde.StatusNotifierItem.Activate int32:0 int32:0 || harness_fail "$desktop trip $n: Activate failed"
         ;;

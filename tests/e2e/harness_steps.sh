@@ -237,3 +237,45 @@ harness_other_program_active() {
     harness_activate "$HARNESS_OTHER"
     harness_wait 5 harness_active_is "$HARNESS_OTHER" || harness_fail "the other program's window did not become active"
 }
+
+# A held break let go at SINCE (ms) opens within a second; a shot of it,
+# then Escape: harness_held_break_opens MAIN SINCE SHOT WHAT-ENDED.
+harness_held_break_opens() {
+    local main=$1 since=$2 shot=$3 what=$4 opened rest
+    harness_wait 3 harness_other_window "$main" || harness_fail "no break after $what"
+    opened=$(harness_now_ms)
+    harness_log "held break opened $((opened - since)) ms after $what"
+    ((opened - since < 1000)) || harness_fail "the held break came $((opened - since)) ms after $what"
+    rest=$(harness_other_window "$main")
+    sleep 1.2
+    harness_shot "$shot" >/dev/null
+    harness_escape_rest "$rest"
+}
+
+# The time of day at $1 (ms since the epoch), to the nearest minute, as
+# --status and the tray menu write it; either side of a minute's turn
+# within two seconds.
+harness_times_at() {
+    local at=$(($1 / 1000))
+    date -d "@$((at - 2 + 30))" +%H:%M
+    date -d "@$((at + 2 + 30))" +%H:%M
+}
+
+# The program's icon in an XEmbed tray, "id x y w h": its window of
+# tray-icon size.
+harness_app_tray_icon() {
+    local id x y w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        read -r x y w h <<<"$(harness_geometry "$id")"
+        ((w >= 12 && w <= 48 && h >= 12 && h <= 48)) && { echo "$id $x $y $w $h"; return 0; }
+    done
+    return 1
+}
+
+# The item registered with the StatusNotifierWatcher, "SERVICE/PATH".
+harness_sni_item() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/.*string "\(.*\)".*/\1/p' | head -1
+}
+harness_sni_registered() { [[ -n "$(harness_sni_item)" ]]; }

@@ -39,13 +39,6 @@ harness_other_window "$main" >/dev/null && harness_fail "the break opened over a
 harness_shot "hold_${desktop}_held" >/dev/null
 wmctrl -i -r "$show" -b remove,fullscreen
 left=$(harness_now_ms)
-harness_wait 3 harness_other_window "$main" || harness_fail "no break after the window left full screen"
-opened=$(harness_now_ms)
-harness_log "held break opened $((opened - left)) ms after the window left full screen, $((opened - clicked)) ms after the click"
-((opened - left < 1000)) || harness_fail "the held break came $((opened - left)) ms after the window left full screen"
-rest=$(harness_other_window "$main")
-sleep 1.2
-harness_shot "hold_${desktop}_released" >/dev/null
-harness_escape_rest "$rest"
+harness_held_break_opens "$main" "$left" "hold_${desktop}_released" "the window left full screen"
 kill -0 "$APP_PID" || harness_fail "the program ended"
 echo "hold_fullscreen_e2e $desktop: passed"

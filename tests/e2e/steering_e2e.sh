@@ -41,20 +41,13 @@ done_() {
     ((code == 0)) || harness_fail "pauzio $* ended with $code: $err"
     [[ -z $err ]] || harness_fail "pauzio $* said '$err'"
 }
-# The time of day at $1 (ms since the epoch), to the nearest minute, as
-# --status writes it; either side of a minute's turn within two seconds.
-times_at() {
-    local at=$(($1 / 1000))
-    date -d "@$((at - 2 + 30))" +%H:%M
-    date -d "@$((at + 2 + 30))" +%H:%M
-}
 # --status says $1 followed by the time of day at $2 (ms since the epoch).
 status_is() {
     local time
     steer --status
     ((code == 0)) || harness_fail "pauzio --status ended with $code: $err"
-    for time in $(times_at "$2"); do [[ $out == "$1 $time" ]] && return 0; done
-    harness_fail "pauzio --status said '$out', expected '$1 $(times_at "$2" | head -1)'"
+    for time in $(harness_times_at "$2"); do [[ $out == "$1 $time" ]] && return 0; done
+    harness_fail "pauzio --status said '$out', expected '$1 $(harness_times_at "$2" | head -1)'"
 }
 # The time of the grid's tick $1 after the reminder was armed at $armed.
 tick() { echo $((armed + $1 * hour)); }

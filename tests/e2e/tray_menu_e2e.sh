@@ -1,49 +1,146 @@
-# The tray menu (tray_menu=true) on an XEmbed tray (trayer): a right click
-# on the icon opens the menu, its first line the next break's time and
-# disabled; 立即休息 opens a break at once, long before the hour. Without
-# the setting a right click opens nothing (tray_e2e.sh checks that).
+# The tray menu (tray_menu=true) on a real tray, steered from it with the
+# keyboard after a right click on the icon, on a private session bus:
+#   tray_menu_e2e.sh [trayer]: openbox and an XEmbed tray (trayer);
+#   tray_menu_e2e.sh openbox-tint2: openbox and tint2's XEmbed tray;
+#   tray_menu_e2e.sh xfce: Xfce's panel, whose systray plugin hosts a
+#     StatusNotifierItem and draws the icon and our menu (com.canonical.dbusmenu)
+#     itself.
+# The menu's first line is the next break's time, disabled (read from the
+# menu that the panel is given where it draws it; otherwise seen in the
+# screenshots). Then 立即休息 opens a break at once, 推迟5分钟 moves the next
+# break five minutes on, 跳过下次休息 leaves it out, 暂停 30 分钟 pauses,
+# each checked with --status, and 退出 ends the program. Without the
+# setting a right click opens nothing (tray_e2e.sh checks that).
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
+desktop=${1:-trayer}
 
 work=$(mktemp -d)
-harness_settings "$work/config" tray_menu=true
-cleanup() { harness_stop; rm -rf "$work"; }
+cleanup() {
+    [[ $desktop != trayer ]] && harness_stop_desktop
+    harness_stop
+    rm -rf "$work"
+}
 trap cleanup EXIT
-export PAUZIO_TRAY=trayer
-harness_start 1920x1080
-hour=60000
-XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour harness_run_app "$PAUZIO_E2E" --start --hidden
-icon_up() { (($(harness_tray_icon_count) == 1)); }
-harness_wait 10 icon_up || harness_fail "no tray icon after a hidden start"
+watcher_ready() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
+}
+case "$desktop" in
+trayer)
+    harness_private_bus
+    export PAUZIO_TRAY=trayer
+    harness_start 1920x1080
+    ;;
+openbox-tint2) harness_start_desktop openbox-tint2 ;;
+xfce)
+    harness_start_desktop xfce
+    # The panel's systray takes items a moment after its strip is up; a
+    # program that starts before that finds only its XEmbed tray.
+    harness_wait 20 watcher_ready || harness_fail "xfce4-panel hosts no StatusNotifierItem"
+    ;;
+*) harness_fail "no desktop $desktop" ;;
+esac
+config=$work/config
+harness_settings "$config" tray_menu=true
+# A whole hour: the steps are checked against the wall clock.
+XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=3600000 HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E" --start --hidden
 started=$(harness_now_ms)
-read -r _ ix iy iw ih <<<"$(harness_tray_icons)"
-# The program's mapped windows by size: the menu, then the break.
-app_window_sized() {
-    local id x y w h
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+
+# Runs pauzio --status against the running copy into $out.
+status_is() {
+    local time
+    out=$(XDG_CONFIG_HOME=$config timeout 10 "$PAUZIO" --status 2>&1)
+    for time in $(harness_times_at "$2"); do [[ $out == "$1 $time" ]] && return 0; done
+    harness_fail "after $3, pauzio --status said '$out', expected '$1 $(harness_times_at "$2" | head -1)'"
+}
+# The icon's middle on the screen, "X Y": our own window in an XEmbed tray,
+# the panel's drawing of our item on Xfce.
+if [[ $desktop == xfce ]]; then
+    harness_wait 10 harness_sni_registered || harness_fail "no item registered with the panel"
+    item=$(harness_sni_item)
+    sleep 1  # the panel draws the new item
+    icon=$(harness_python "$here/fixtures/panel_icon.py" "$(harness_shot tray_menu_xfce_panel)" 960,0,960,27) ||
+        harness_fail "the panel shows no icon of ours"
+else
+    harness_wait 10 harness_app_tray_icon || harness_fail "no tray icon after a hidden start"
+    read -r _ x y w h <<<"$(harness_app_tray_icon)"
+    icon="$((x + w / 2)) $((y + h / 2))"
+fi
+read -r ix iy <<<"$icon"
+harness_log "icon at $ix,$iy${item:+, item $item}"
+
+# The menu's window: ours in an XEmbed tray; on Xfce the panel's popup, a
+# mapped child of the root of a menu's size.
+menu_window() {
+    local id x y w h ids
+    if [[ $desktop == xfce ]]; then ids=$(harness_server_stacking)
+    else ids=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); fi
+    for id in $ids; do
+        [[ $desktop == xfce ]] && ! harness_is_viewable "$id" && continue
         read -r x y w h <<<"$(harness_geometry "$id")"
-        if [[ $1 == menu ]] && ((w > 64 && w < 1000 && h > 64 && h < 1000)); then echo "$id"; return 0; fi
-        if [[ $1 == break ]] && ((w == 1920 && h == 1080)); then echo "$id"; return 0; fi
+        ((w > 64 && w < 1000 && h > 100 && h < 1000)) && { echo "$id"; return 0; }
     done
     return 1
 }
-xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
-harness_wait 5 app_window_sized menu || harness_fail "a right click on the icon opened no menu"
-sleep 0.3
-shot=$(harness_shot tray_menu_open)
-harness_log "menu $(app_window_sized menu) open: $shot"
-app_window_sized break && harness_fail "a break before 立即休息"
-# The first line can't be chosen: Down goes to 立即休息.
-xdotool key Down Return
-harness_wait 5 app_window_sized break || harness_fail "立即休息 opened no break"
+break_window() {
+    local id x y w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        read -r x y w h <<<"$(harness_geometry "$id")"
+        ((w == 1920 && h == 1080)) && { echo "$id"; return 0; }
+    done
+    return 1
+}
+no_menu() { ! menu_window >/dev/null; }
+# Opens the menu and picks an entry with these keys: choose SHOT KEY...
+choose() {
+    local shot=$1
+    shift
+    harness_wait 5 no_menu || harness_fail "a menu is still open before $shot"
+    xdotool mousemove "$ix" "$iy" click 3
+    harness_wait 5 menu_window || harness_fail "a right click on the icon opened no menu ($shot)"
+    sleep 0.4
+    harness_shot "tray_menu_${desktop}_$shot" >/dev/null
+    xdotool key "$@" Return
+}
+
+# The first line, as the panel is given it.
+if [[ $desktop == xfce ]]; then
+    layout=$(dbus-send --session --print-reply --dest="${item%%/*}" "$(dbus-send --session --print-reply \
+        --dest="${item%%/*}" "/${item#*/}" org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem \
+        string:Menu | sed -n 's/.*object path "\(.*\)".*/\1/p')" com.canonical.dbusmenu.GetLayout int32:0 int32:-1 \
+        array:string:)
+    first=$(grep -A1 'string "label"' <<<"$layout" | sed -n 's/.*variant *string "\(.*\)"/\1/p' | head -1)
+    harness_log "menu's first label: $first"
+    for time in $(harness_times_at $((started + 3600000))); do [[ $first == "下次休息 $time" ]] && ok=1; done
+    [[ -n ${ok:-} ]] || harness_fail "the menu's first line is $first, not the next break: $layout"
+fi
+
+# 立即休息: the first line can't be chosen, Down goes to it.
+choose open Down
+harness_wait 5 break_window || harness_fail "立即休息 opened no break"
 opened=$(harness_now_ms)
-((opened - started < hour / 2)) || harness_fail "the break came $((opened - started)) ms after the start, not at once"
-rest=$(app_window_sized break)
+((opened - started < 60000)) || harness_fail "the break came $((opened - started)) ms after the start, not at once"
+rest=$(break_window)
 sleep 1.2
-harness_shot tray_menu_break_now >/dev/null
+harness_shot "tray_menu_${desktop}_break_now" >/dev/null
 harness_escape_rest "$rest"
-gone() { ! app_window_sized break >/dev/null; }
+gone() { ! break_window >/dev/null; }
 harness_wait 5 gone || harness_fail "Escape did not end the break"
-kill -0 "$APP_PID" || harness_fail "the program ended"
-echo "tray_menu_e2e: passed"
+status_is "next break at" $((started + 3600000)) "the break now"
+
+choose postpone Down Down
+sleep 0.5
+status_is "next break at" $((started + 3900000)) "推迟5分钟"
+choose skip Down Down Down
+sleep 0.5
+status_is "next break at" $((started + 7200000)) "跳过下次休息"
+choose pause Down Down Down Down
+sleep 0.5
+status_is "paused until" $(($(harness_now_ms) + 1800000)) "暂停 30 分钟"
+# 退出, the last line: Up from the top goes there.
+choose quit Up
+harness_wait 5 harness_ended "$APP_PID" || harness_fail "退出 did not end the program"
+echo "tray_menu_e2e $desktop: passed"

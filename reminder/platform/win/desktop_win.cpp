@@ -21,6 +21,8 @@ std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
 std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
 bool presenting() { return false; }
 std::unique_ptr<Watch> watchPresentingEnds(std::function<void()>) { return nullptr; }
+bool doNotDisturb() { return false; }
+std::unique_ptr<Watch> watchDoNotDisturb(std::function<void(bool)>) { return nullptr; }
 
 // A balloon has no buttons: the actions are left out.
 void showNotice(const std::string& title, const std::string& body, int seconds, const std::vector<NoticeAction>&,
