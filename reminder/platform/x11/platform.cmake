@@ -1,7 +1,8 @@
 # Linux desktops: XDG paths and autostart, idle time from the X server's
 # Sync counter, sleep, lock and notices over D-Bus, the boot-time clock,
 # one copy per session on the session bus, the desktop's do-not-disturb
-# (GNOME's read through GIO's GSettings).
+# (GNOME's read through GIO's GSettings, opened only when asked for: its
+# headers here, the library at run time).
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS DBus Gui)
 pkg_check_modules(XCB_SYNC REQUIRED IMPORTED_TARGET xcb xcb-sync)
@@ -20,4 +21,5 @@ target_sources(pauzio_reminder PRIVATE
     platform/x11/session_dbus.cpp
     platform/x11/waking_clock_linux.cpp)
 # The idle counter is read on Qt's own X connection (the runtime's helper).
-target_link_libraries(pauzio_reminder PRIVATE Qt6::DBus Qt6::Gui PkgConfig::XCB_SYNC PkgConfig::GIO)
+target_link_libraries(pauzio_reminder PRIVATE Qt6::DBus Qt6::Gui PkgConfig::XCB_SYNC)
+target_include_directories(pauzio_reminder PRIVATE ${GIO_INCLUDE_DIRS})
