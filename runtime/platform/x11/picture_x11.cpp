@@ -1,7 +1,8 @@
-// X11: window backgrounds kept by the X server. The picture is sent once
-// and XRender stretches it (bilinear, edges padded) into a pixmap that
-// becomes the window's background, so the server paints the window on
-// every expose without asking this process for a pixel.
+// X11: pictures kept by the X server. The break's picture is sent once, at
+// its own size, and on every expose XRender stretches it (bilinear, edges
+// padded) straight into the window: no screen-sized copy anywhere. The
+// labels' small images are their windows' backgrounds, which the server
+// paints itself.
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
@@ -154,28 +155,25 @@ public:
         xcb_render_create_picture(m_c, m_picture, m_pixmap, m_layout.format, XCB_RENDER_CP_REPEAT, &repeat);
         static const char bilinear[] = "bilinear";
         xcb_render_set_picture_filter(m_c, m_picture, sizeof bilinear - 1, bilinear, 0, nullptr);
-        return true;
+        // The window's picture is made now, so a refusal leaves the window
+        // with Qt's painting before it is ever shown.
+        return bindWindow();
     }
 
     ~XRenderPicture() override {
-        // The window keeps its background pixmap until it is destroyed.
         if (x11::connection() != m_c) return;
+        if (m_target) xcb_render_free_picture(m_c, m_target);
         if (m_picture) xcb_render_free_picture(m_c, m_picture);
         if (m_pixmap) xcb_free_pixmap(m_c, m_pixmap);
         xcb_flush(m_c);
     }
 
     bool stretchTo(QSize target) override {
-        // Qt makes a new native window when some flags change: it needs its
-        // background again.
-        const auto window = static_cast<xcb_window_t>(m_widget->winId());
-        if (target == m_stretched && window == m_layout.window) return true;
-        m_layout.window = window;
-        const xcb_pixmap_t pixmap = newPixmap(m_c, m_layout, target);
-        if (!pixmap) return false;
-        const xcb_render_picture_t destination = xcb_generate_id(m_c);
-        xcb_render_create_picture(m_c, destination, pixmap, m_layout.format, 0, nullptr);
-        // The transform maps the target's pixels onto the picture's.
+        // Qt makes a new native window when some flags change: the picture
+        // is drawn into the new one.
+        if (!bindWindow()) return false;
+        if (target == m_stretched || target.isEmpty()) return true;
+        // The transform maps the window's pixels onto the picture's.
         auto fixed = [](double v) { return static_cast<xcb_render_fixed_t>(v * 65536.0 + 0.5); };
         const xcb_render_transform_t scale{fixed(double(m_size.width()) / target.width()),
                                            0,
@@ -187,18 +185,48 @@ public:
                                            0,
                                            fixed(1.0)};
         xcb_render_set_picture_transform(m_c, m_picture, scale);
-        xcb_render_composite(m_c, XCB_RENDER_PICT_OP_SRC, m_picture, XCB_NONE, destination, 0, 0, 0, 0, 0, 0,
-                             static_cast<uint16_t>(target.width()), static_cast<uint16_t>(target.height()));
-        xcb_render_free_picture(m_c, destination);
-        setBackground(m_c, window, pixmap);
-        // The window holds the pixmap now; it goes with the window.
-        xcb_free_pixmap(m_c, pixmap);
-        xcb_flush(m_c);
         m_stretched = target;
+        // A mapped window gets the new stretch at once; an unmapped one
+        // draws nothing here and is painted when it is exposed.
+        paint(QRect(QPoint(0, 0), target));
         return true;
     }
 
+    void paint(QRect area) override {
+        if (!bindWindow() || m_stretched.isEmpty()) return;
+        area &= QRect(QPoint(0, 0), m_stretched);
+        if (area.isEmpty()) return;
+        const auto x = static_cast<int16_t>(area.left());
+        const auto y = static_cast<int16_t>(area.top());
+        xcb_render_composite(m_c, XCB_RENDER_PICT_OP_SRC, m_picture, XCB_NONE, m_target, x, y, 0, 0, x, y,
+                             static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()));
+        xcb_flush(m_c);
+    }
+
 private:
+    // The window's own picture, for the native window the widget has now.
+    // Its background becomes none: the server leaves an exposed part as it
+    // was until the picture is composited there, instead of clearing it to
+    // a colour first.
+    bool bindWindow() {
+        const auto window = static_cast<xcb_window_t>(m_widget->winId());
+        if (m_target && window == m_layout.window) return true;
+        if (m_target) xcb_render_free_picture(m_c, m_target);
+        m_layout.window = window;
+        m_stretched = QSize();
+        m_target = xcb_generate_id(m_c);
+        xcb_generic_error_t* error = xcb_request_check(
+            m_c, xcb_render_create_picture_checked(m_c, m_target, window, m_layout.format, 0, nullptr));
+        if (error) {
+            std::free(error);
+            m_target = 0;
+            return false;
+        }
+        const uint32_t none = XCB_BACK_PIXMAP_NONE;
+        xcb_change_window_attributes(m_c, window, XCB_CW_BACK_PIXMAP, &none);
+        return true;
+    }
+
     xcb_connection_t* m_c;
     QWidget* m_widget;
     Layout m_layout;
@@ -206,6 +234,7 @@ private:
     QSize m_stretched;
     xcb_pixmap_t m_pixmap = 0;
     xcb_render_picture_t m_picture = 0;
+    xcb_render_picture_t m_target = 0;
 };
 
 class XImageBackground final : public ServerImage {
