@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -138,21 +139,52 @@ void setBackground(xcb_connection_t* c, xcb_window_t window, xcb_pixmap_t pixmap
     xcb_clear_area(c, 0, window, 0, 0, 0, 0);
 }
 
+// A picture's pixels on the server, sent once however many windows show it
+// (the break's window and the covers over the other monitors), and freed
+// with the last of them.
+struct SentPicture {
+    xcb_connection_t* c;
+    qint64 key;
+    uint8_t depth;
+    xcb_pixmap_t pixmap;
+
+    ~SentPicture() {
+        if (x11::connection() != c) return;
+        xcb_free_pixmap(c, pixmap);
+        xcb_flush(c);
+    }
+};
+
+std::shared_ptr<SentPicture> send(xcb_connection_t* c, const Layout& layout, const QImage& picture) {
+    static std::vector<std::weak_ptr<SentPicture>> sent;
+    std::erase_if(sent, [](const auto& p) { return p.expired(); });
+    for (const auto& weak : sent)
+        if (auto p = weak.lock(); p->c == c && p->key == picture.cacheKey() && p->depth == layout.depth) return p;
+    const xcb_pixmap_t pixmap = newPixmap(c, layout, picture.size());
+    if (!pixmap) return nullptr;
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, 0, nullptr);
+    putRect(c, pixmap, gc, layout.depth, picture, picture.rect());
+    xcb_free_gc(c, gc);
+    // Made in place: a copy would free the pixmap as it goes.
+    std::shared_ptr<SentPicture> p(new SentPicture{c, picture.cacheKey(), layout.depth, pixmap});
+    sent.push_back(p);
+    return p;
+}
+
 class XRenderPicture final : public ServerPicture {
 public:
     XRenderPicture(xcb_connection_t* c, QWidget* window, Layout layout, QSize size)
         : m_c(c), m_widget(window), m_layout(layout), m_size(size) {}
 
     bool upload(const QImage& picture) {
-        m_pixmap = newPixmap(m_c, m_layout, m_size);
-        if (!m_pixmap) return false;
-        const xcb_gcontext_t gc = xcb_generate_id(m_c);
-        xcb_create_gc(m_c, gc, m_pixmap, 0, nullptr);
-        putRect(m_c, m_pixmap, gc, m_layout.depth, picture, picture.rect());
-        xcb_free_gc(m_c, gc);
+        m_sent = send(m_c, m_layout, picture);
+        if (!m_sent) return false;
+        // A picture of its own on the shared pixels: the transform is this
+        // window's.
         m_picture = xcb_generate_id(m_c);
         const uint32_t repeat = XCB_RENDER_REPEAT_PAD;
-        xcb_render_create_picture(m_c, m_picture, m_pixmap, m_layout.format, XCB_RENDER_CP_REPEAT, &repeat);
+        xcb_render_create_picture(m_c, m_picture, m_sent->pixmap, m_layout.format, XCB_RENDER_CP_REPEAT, &repeat);
         static const char bilinear[] = "bilinear";
         xcb_render_set_picture_filter(m_c, m_picture, sizeof bilinear - 1, bilinear, 0, nullptr);
         // The window's picture is made now, so a refusal leaves the window
@@ -164,7 +196,6 @@ public:
         if (x11::connection() != m_c) return;
         if (m_target) xcb_render_free_picture(m_c, m_target);
         if (m_picture) xcb_render_free_picture(m_c, m_picture);
-        if (m_pixmap) xcb_free_pixmap(m_c, m_pixmap);
         xcb_flush(m_c);
     }
 
@@ -232,7 +263,7 @@ private:
     Layout m_layout;
     QSize m_size;
     QSize m_stretched;
-    xcb_pixmap_t m_pixmap = 0;
+    std::shared_ptr<SentPicture> m_sent;
     xcb_render_picture_t m_picture = 0;
     xcb_render_picture_t m_target = 0;
 };
