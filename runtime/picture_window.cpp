@@ -30,17 +30,10 @@ void PictureWindow::setPicture(QImage picture) {
 }
 
 void PictureWindow::paintEvent(QPaintEvent* e) {
-    if (m_serverPicture) {
-        // The server stretches the picture into the exposed rectangles; the
-        // native labels on it keep theirs, as the window's drawing is
-        // clipped by its children.
-        const qreal ratio = devicePixelRatioF();
-        for (const QRect& rect : e->region())
-            m_serverPicture->paint(
-                QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
-                    .toAlignedRect());
-        return;
-    }
+    // The server stretches the picture into the rectangles it exposes, as it
+    // exposes them; the native labels on it keep theirs, as the window's
+    // drawing is clipped by its children.
+    if (m_serverPicture) return;
     if (m_picture.isNull() || !stretchesPicture()) {
         QWidget::paintEvent(e);
         return;

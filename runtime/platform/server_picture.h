@@ -21,10 +21,9 @@ public:
     virtual ~ServerPicture() = default;
     // Fits the picture to the window's size in device pixels and paints the
     // window again if it is shown; the same size again changes nothing.
-    // False if the server refused: the window is left as it was.
+    // False if the server refused: the window is left as it was. From then
+    // on the window's exposed parts are painted as the server exposes them.
     virtual bool stretchTo(QSize devicePixels) = 0;
-    // Paints a rectangle of the window (device pixels), as it is exposed.
-    virtual void paint(QRect devicePixels) = 0;
 };
 
 // An image the size of a native child window, kept as its background.

@@ -6,6 +6,8 @@
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -172,10 +174,15 @@ std::shared_ptr<SentPicture> send(xcb_connection_t* c, const Layout& layout, con
     return p;
 }
 
-class XRenderPicture final : public ServerPicture {
+// Paints the window from the X server's Expose events themselves, as they
+// are read: exactly the rectangles the server exposed, once each, without
+// waiting for Qt's paint events (which come later and more than once).
+class XRenderPicture final : public ServerPicture, public QAbstractNativeEventFilter {
 public:
     XRenderPicture(xcb_connection_t* c, QWidget* window, Layout layout, QSize size)
-        : m_c(c), m_widget(window), m_layout(layout), m_size(size) {}
+        : m_c(c), m_widget(window), m_layout(layout), m_size(size) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 
     bool upload(const QImage& picture) {
         m_sent = send(m_c, m_layout, picture);
@@ -193,6 +200,7 @@ public:
     }
 
     ~XRenderPicture() override {
+        if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
         if (x11::connection() != m_c) return;
         if (m_target) xcb_render_free_picture(m_c, m_target);
         if (m_picture) xcb_render_free_picture(m_c, m_picture);
@@ -219,11 +227,28 @@ public:
         m_stretched = target;
         // A mapped window gets the new stretch at once; an unmapped one
         // draws nothing here and is painted when it is exposed.
-        paint(QRect(QPoint(0, 0), target));
+        composite(QRect(QPoint(0, 0), target));
+        xcb_flush(m_c);
         return true;
     }
 
-    void paint(QRect area) override {
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_EXPOSE) return false;
+        const auto* expose = static_cast<const xcb_expose_event_t*>(message);
+        if (expose->window != m_layout.window || !m_target) return false;
+        // Qt takes the rest of a series of exposes off its queue as it
+        // handles the first, so the filter sees only the first: with more
+        // to come, the whole window is painted (its children clip it).
+        composite(expose->count == 0 ? QRect(expose->x, expose->y, expose->width, expose->height)
+                                     : QRect(QPoint(0, 0), m_stretched));
+        xcb_flush(m_c);
+        return false;
+    }
+
+private:
+    void composite(QRect area) {
         if (!bindWindow() || m_stretched.isEmpty()) return;
         area &= QRect(QPoint(0, 0), m_stretched);
         if (area.isEmpty()) return;
@@ -231,10 +256,8 @@ public:
         const auto y = static_cast<int16_t>(area.top());
         xcb_render_composite(m_c, XCB_RENDER_PICT_OP_SRC, m_picture, XCB_NONE, m_target, x, y, 0, 0, x, y,
                              static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()));
-        xcb_flush(m_c);
     }
 
-private:
     // The window's own picture, for the native window the widget has now.
     // Its background becomes none: the server leaves an exposed part as it
     // was until the picture is composited there, instead of clearing it to
