@@ -30,14 +30,7 @@ before=$(share pixmaps "$main")
 harness_log "X server pixmaps of the program before the break: $before bytes"
 harness_click_start "$main"
 
-window_at() {
-    local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
-        [[ "$(harness_geometry "$id")" == "$1" ]] || continue
-        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
-    done
-    return 1
-}
+window_at() { harness_app_window_at "$1"; }
 harness_wait 15 window_at "3840 0 3840 2160" || harness_fail "no rest window over the primary monitor"
 harness_wait 5 window_at "0 0 3840 2160" || harness_fail "no cover over the left monitor"
 rest=$(window_at "3840 0 3840 2160")
