@@ -43,7 +43,7 @@ while (($#)); do
 done
 peer_idle=${peer_idle:-$idle}
 
-need=(Xvfb openbox trayer xdotool xwininfo strace dbus-daemon)
+need=(Xvfb openbox trayer xdotool xwininfo xrandr strace dbus-daemon)
 for tool in "${need[@]}"; do
     command -v "$tool" >/dev/null || { echo "missing $tool (see bench/README.md for the packages)" >&2; exit 2; }
 done
