@@ -1,10 +1,10 @@
 // A top-level window with a picture for its background, stretched over the
 // whole window, width and height independently, with bilinear filtering.
 // Where the display server can keep the picture (at its own size) it
-// stretches it into the window on each expose; otherwise Qt paints it, in strips of rows. Either way
-// this process keeps no copy of the picture at the window's size: the
-// break's window and the covers over the other monitors are each the size
-// of a screen.
+// stretches it into the window on each expose; otherwise Qt paints it, in
+// strips of rows. Either way no copy of the picture at the window's size is
+// kept, here or on the server: the break's window and the covers over the
+// other monitors are each the size of a screen.
 #pragma once
 
 #include <QColor>

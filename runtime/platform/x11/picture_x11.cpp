@@ -175,8 +175,8 @@ std::shared_ptr<SentPicture> send(xcb_connection_t* c, const Layout& layout, con
 }
 
 // Paints the window from the X server's Expose events themselves, as they
-// are read: exactly the rectangles the server exposed, once each, without
-// waiting for Qt's paint events (which come later and more than once).
+// are read, without waiting for Qt's paint events (which come later, and
+// twice for the first map: two whole stretches at 4K).
 class XRenderPicture final : public ServerPicture, public QAbstractNativeEventFilter {
 public:
     XRenderPicture(xcb_connection_t* c, QWidget* window, Layout layout, QSize size)
