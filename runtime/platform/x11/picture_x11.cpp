@@ -238,11 +238,12 @@ public:
         if ((event->response_type & 0x7F) != XCB_EXPOSE) return false;
         const auto* expose = static_cast<const xcb_expose_event_t*>(message);
         if (expose->window != m_layout.window || !m_target) return false;
-        // Qt takes the rest of a series of exposes off its queue as it
-        // handles the first, so the filter sees only the first: with more
-        // to come, the whole window is painted (its children clip it).
-        composite(expose->count == 0 ? QRect(expose->x, expose->y, expose->width, expose->height)
-                                     : QRect(QPoint(0, 0), m_stretched));
+        // The whole window, whatever the rectangle: Qt takes the rest of a
+        // series of exposes off its queue as it handles the first, so the
+        // filter sees only the first; and XWayland under a compositor
+        // exposes a newly mapped window by a sliver only, leaving the rest of
+        // its pixmap black. The children clip the drawing.
+        composite(QRect(QPoint(0, 0), m_stretched));
         xcb_flush(m_c);
         return false;
     }
