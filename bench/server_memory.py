@@ -24,6 +24,7 @@ def side_by_side(width, height, count):
         name = f"{'*' if k == count - 1 else ''}bench{k}"
         # One output for all monitors; Xvfb has a single screen output.
         output = "screen" if k == 0 else "none"
-        subprocess.run(["xrandr", "--setmonitor", name, f"{each}/{each * 254 // 960}x{height}/{height * 254 // 960}+{each * k}+0",
-                        output], check=True, capture_output=True)
+        # Sizes in millimetres for 96 dots per inch.
+        geometry = f"{each}/{each * 254 // 960}x{height}/{height * 254 // 960}+{each * k}+0"
+        subprocess.run(["xrandr", "--setmonitor", name, geometry, output], check=True, capture_output=True)
     return each, height
