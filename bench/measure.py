@@ -30,6 +30,7 @@ from Xlib import X
 from procfs import (breakdown, comm, cpu_counters, memory, reset_peak, run_delta, sharers, status_field,
                     tasks)
 from programs import Program
+from server_memory import pixmap_bytes, side_by_side
 from xwatch import Watcher, click_start, full_cover_time, label_and_chart, last_in_burst, screenshot
 
 
@@ -242,11 +243,15 @@ def close_break(watcher, rest):
 
 def cmd_tickcpu(args):
     width, height = (int(v) for v in args.size.split("x"))
+    home = covered_home(args)
+    if args.monitors > 1:
+        width, height = side_by_side(width, height, args.monitors)
     watcher = Watcher()
     wait_s = args.window + 4
-    prog = Program("pauzio_e2e", args.home, {"PAUZIO_E2E_HOUR_MS": str(wait_s * 1000)})
+    prog = Program("pauzio_e2e", home, {"PAUZIO_E2E_HOUR_MS": str(wait_s * 1000)})
     prog.start()
-    if watcher.wait_owned_window(prog.pids, 60)[0] is None:
+    main_window = watcher.wait_owned_window(prog.pids, 60)[1]
+    if main_window is None:
         prog.stop()
         raise SystemExit("pauzio_e2e: no window")
     time.sleep(1)
@@ -256,6 +261,7 @@ def cmd_tickcpu(args):
     # The memory before the break: armed and waiting. The peak is counted
     # from here, so start-up does not count.
     rss_before = status_field(pid, "VmRSS")
+    server = ServerShare(watcher.d, main_window.id)
     threads_before = len(tasks(pid))
     reset_peak(pid)
     a = cpu_counters([pid])
@@ -267,12 +273,15 @@ def cmd_tickcpu(args):
     if t_map is None:
         prog.stop()
         raise SystemExit("no rest window")
+    server.sample()
     # The first second shows two lines, the countdown starts with the second.
     # Read once a second, half-way between two ticks, so that each reading
     # holds exactly one tick.
     time.sleep(2.5)
+    server.sample()
     readings, per_tick_ms = sampled_ticks(pid, args.ticks, idle_rate)
     c, d = readings[0], readings[-1]
+    server.sample()
     hwm = status_field(pid, "VmHWM")
     rss = status_field(pid, "VmRSS")
     threads_during = len(tasks(pid))
@@ -289,12 +298,47 @@ def cmd_tickcpu(args):
            "stat_ms_per_tick": (d["cpu_s"] - c["cpu_s"]) / args.ticks * 1000,
            "ctxsw_per_tick": (d["ctxsw"] - c["ctxsw"]) / args.ticks,
            "vm_rss_before_kb": rss_before, "vm_hwm_kb": hwm, "vm_rss_kb": rss, "vm_rss_after_kb": rss_after,
-           "peak_ratio": hwm / rss_before,
+           "peak_ratio": hwm / rss_before, "monitors": args.monitors, **server.figures(rss_before, hwm),
            "threads_before": threads_before, "threads_during": threads_during, "threads_after": threads_after}
     log(f"{args.size}: {statistics.median(per_tick_ms):.3f} ms CPU per countdown tick (median; mean "
         f"{per_tick:.3f}), VmHWM {hwm} kB ({hwm / rss_before:.2f} x "
         f"{rss_before} kB before), threads {threads_before} -> {threads_during} -> {threads_after}")
+    log(f"{args.size}, {args.monitors} monitor(s): with the X server's pixmaps "
+        f"{out['peak_with_server_ratio']:.2f} x ({out['server_pixmap_peak_kb']} kB on the server during the "
+        f"break, {out['server_pixmap_before_kb']} kB before)")
     write(args.out, out)
+
+
+class ServerShare:
+    """The X server's pixmap bytes of the program's client, before its
+    break and at its largest during it."""
+
+    def __init__(self, display, xid):
+        self.d, self.xid = display, xid
+        self.before = pixmap_bytes(display, xid)
+        self.peak = self.before
+
+    def sample(self):
+        self.peak = max(self.peak, pixmap_bytes(self.d, self.xid))
+
+    def figures(self, rss_before_kb, hwm_kb):
+        """The peak of the process and of its pixmaps on the server, against
+        the process alone before the break."""
+        before_kb, peak_kb = self.before // 1024, self.peak // 1024
+        return {"server_pixmap_before_kb": before_kb, "server_pixmap_peak_kb": peak_kb,
+                "peak_with_server_ratio": (hwm_kb + peak_kb) / rss_before_kb}
+
+
+def covered_home(args):
+    """The home to run in: with several monitors, a fresh one whose settings
+    cover every monitor in a break."""
+    if args.monitors <= 1:
+        return args.home
+    home = tempfile.mkdtemp(prefix="bench-covers-")
+    os.makedirs(os.path.join(home, ".config", "pauzio"))
+    with open(os.path.join(home, ".config", "pauzio", "pauzio.conf"), "w") as f:
+        f.write("[reminder]\nall_screens=true\n")
+    return home
 
 
 def sampled_ticks(pid, ticks, idle_rate):
@@ -430,6 +474,7 @@ def main():
     p.add_argument("--size", default="1920x1080")
     p.add_argument("--ticks", type=int, default=30)
     p.add_argument("--window", type=int, default=30)
+    p.add_argument("--monitors", type=int, default=1, help="split the screen into this many monitors, all covered")
     p = sub.add_parser("timerfloor")
     p.add_argument("out")
     p.add_argument("--ticks", type=int, default=30)

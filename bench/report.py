@@ -23,13 +23,24 @@ startup = {n: load(f"startup-{n}") for n, _ in PROGRAMS}
 idle = {n: load(f"idle-{n}") for n, _ in PROGRAMS}
 peers = [n for n, _ in PROGRAMS[1:] if startup[n] and idle[n]]
 tick = {s: load(f"tick-{s}") for s in ("1920x1080", "3840x2160")}
-tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320")}
+tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320", "2x3840x2160")}
 peerbreak = {n: load(f"peerbreak-{n}") for n, _ in PROGRAMS[1:]}
 timerfloor = load("timerfloor")
 
 
 def mb(kb):
     return kb / 1024
+
+
+def peak_memory_row(size, c):
+    """A break's peak: the process's and its pixmaps on the X server's,
+    against the process before the break."""
+    where = size.replace("2x", "two monitors of ", 1) if size.startswith("2x") else size
+    ratio = c["peak_with_server_ratio"]
+    pauzio_row(f"Peak memory of a break with its X server pixmaps / memory before it, {where} (VmHWM "
+               f"{fmt(mb(c['vm_hwm_kb']))} MB + server {fmt(mb(c['server_pixmap_peak_kb']))} MB, VmRSS before "
+               f"{fmt(mb(c['vm_rss_before_kb']))} MB; the process alone {fmt(c['peak_ratio'], 2)})", ratio, 2,
+               "≤ 1.15", ratio <= 1.15)
 
 
 def fmt(v, digits=1):
@@ -147,7 +158,9 @@ if timerfloor:
                f"(median of {timerfloor['ticks']}; mean {fmt(timerfloor['cpu_ms_per_tick'], 3)})",
                timerfloor.get("tick_ms_median", timerfloor["cpu_ms_per_tick"]), 3)
 for size, c in tickcpu.items():
-    if c and c.get("peak_ratio"):
+    if c and "peak_with_server_ratio" in c:
+        peak_memory_row(size, c)
+    elif c and c.get("peak_ratio"):
         pauzio_row(f"Peak memory of a break / memory before it, {size} (VmHWM {fmt(mb(c['vm_hwm_kb']))} MB, "
                    f"VmRSS before {fmt(mb(c['vm_rss_before_kb']))} MB)", c["peak_ratio"], 2, "≤ 1.15",
                    c["peak_ratio"] <= 1.15)

@@ -43,7 +43,7 @@ while (($#)); do
 done
 peer_idle=${peer_idle:-$idle}
 
-need=(Xvfb openbox trayer xdotool xwininfo strace dbus-daemon)
+need=(Xvfb openbox trayer xdotool xwininfo xrandr strace dbus-daemon)
 for tool in "${need[@]}"; do
     command -v "$tool" >/dev/null || { echo "missing $tool (see bench/README.md for the packages)" >&2; exit 2; }
 done
@@ -118,6 +118,10 @@ session 1920x1080 timerfloor "$work/json/timerfloor.json" || exit 1
 # An 8K break, for its peak memory: a few ticks are enough.
 step "pauzio: peak memory of a break at 7680x4320"
 session 7680x4320 tickcpu "$work/json/tickcpu-7680x4320.json" --size 7680x4320 --ticks 5 --window 10 || exit 1
+# Two 4K monitors, both covered (all_screens): the break's window and a cover.
+step "pauzio: peak memory of a break over two 3840x2160 monitors"
+session 7680x2160 tickcpu "$work/json/tickcpu-2x3840x2160.json" --size 7680x2160 --monitors 2 --ticks 5 --window 10 ||
+    exit 1
 # The peers' break latency, by the same watcher, in the same run.
 for name in "${programs[@]:1}"; do
     step "$name: break request to break on the screen"

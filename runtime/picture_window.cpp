@@ -1,5 +1,5 @@
-// The picture window: its background picture stretched by the display
-// server, or painted by Qt in strips of rows.
+// The picture window: its picture stretched by the display server into the
+// window as it is exposed, or painted by Qt in strips of rows.
 #include "picture_window.h"
 
 #include <QPaintEvent>
@@ -30,7 +30,10 @@ void PictureWindow::setPicture(QImage picture) {
 }
 
 void PictureWindow::paintEvent(QPaintEvent* e) {
-    if (m_serverPicture) return;  // the display server paints the background itself
+    // The server stretches the picture into the rectangles it exposes, as it
+    // exposes them; the native labels on it keep theirs, as the window's
+    // drawing is clipped by its children.
+    if (m_serverPicture) return;
     if (m_picture.isNull() || !stretchesPicture()) {
         QWidget::paintEvent(e);
         return;

@@ -1,10 +1,10 @@
 // A top-level window with a picture for its background, stretched over the
 // whole window, width and height independently, with bilinear filtering.
-// Where the display server can keep the picture it stretches it and paints
-// the window itself; otherwise Qt paints it, in strips of rows. Either way
-// this process keeps no copy of the picture at the window's size: the
-// break's window and the covers over the other monitors are each the size
-// of a screen.
+// Where the display server can keep the picture (at its own size) it
+// stretches it into the window on each expose; otherwise Qt paints it, in
+// strips of rows. Either way no copy of the picture at the window's size is
+// kept, here or on the server: the break's window and the covers over the
+// other monitors are each the size of a screen.
 #pragma once
 
 #include <QColor>
@@ -23,9 +23,9 @@ public:
     void setPicture(QImage picture);
     bool hasPicture() const { return !m_picture.isNull(); }
     const QImage& picture() const { return m_picture; }
-    // Hands a stretched picture to the display server where it can draw
-    // it, stretched to this size (device-independent pixels) ahead of
-    // time; the window is then painted by the server, not by Qt.
+    // Hands the picture to the display server where it can draw it, fitted
+    // to this size (device-independent pixels) ahead of time; the window
+    // is then painted by the server, not by Qt's raster engine.
     void preparePicture(QSize size);
     // Back to Qt's painting, for good (the server ran out of room).
     void leaveServerPicture();

@@ -1,5 +1,5 @@
-// Pictures and small images kept by the display server as window
-// backgrounds: the server stretches and repaints them itself, so a window
+// Pictures and small images kept by the display server: the server
+// stretches the one and repaints the others itself, so a window
 // that covers the screen needs no screen-sized buffer in this process.
 // Where the window system cannot do this (no XRender, not X11), every call
 // here fails and the window is painted by Qt as any other.
@@ -14,14 +14,15 @@ class QWidget;
 
 namespace rt::detail::platform {
 
-// A picture uploaded once to the server, stretched there (bilinear) into a
-// window's background.
+// A picture uploaded once to the server at its own size; the server
+// stretches it (bilinear) into the window wherever the window is painted.
 class ServerPicture {
 public:
     virtual ~ServerPicture() = default;
-    // Makes the window's background the picture stretched to a size in
-    // device pixels; the same size again changes nothing. False if the
-    // server refused (out of memory): the background is left as it was.
+    // Fits the picture to the window's size in device pixels and paints the
+    // window again if it is shown; the same size again changes nothing.
+    // False if the server refused: the window is left as it was. From then
+    // on the window's exposed parts are painted as the server exposes them.
     virtual bool stretchTo(QSize devicePixels) = 0;
 };
 

@@ -29,16 +29,7 @@ harness_wait 5 bash -c "xprop -id $main _NET_FRAME_EXTENTS | grep -q ' = '" || h
 sleep 0.3
 harness_click_client "$main" 100 24
 
-# The program's mapped window at exactly this geometry (the client window,
-# not the window manager's frame, which has no window type).
-window_at() {
-    local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
-        [[ "$(harness_geometry "$id")" == "$1" ]] || continue
-        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
-    done
-    return 1
-}
+window_at() { harness_app_window_at "$1"; }
 harness_wait 15 window_at "1920 0 1920 1080" || harness_fail "no rest window over the primary monitor"
 appeared=$(harness_now_ms)
 harness_wait 5 window_at "0 0 1920 1080" || harness_fail "no cover over the left monitor"

@@ -189,6 +189,17 @@ harness_table_row() {
     return 1
 }
 
+# The program's mapped window at exactly this geometry, "X Y W H" (the
+# client window, not the window manager's frame, which has no window type).
+harness_app_window_at() {
+    local id
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
+        [[ "$(harness_geometry "$id")" == "$1" ]] || continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
 # Splits a 3840 x 1080 screen into two logical monitors side by side, the
 # right one primary, as Qt and the window managers see them.
 harness_two_monitors() {

@@ -1,7 +1,10 @@
-// X11: window backgrounds kept by the X server. The picture is sent once
-// and XRender stretches it (bilinear, edges padded) into a pixmap that
-// becomes the window's background, so the server paints the window on
-// every expose without asking this process for a pixel.
+// X11: pictures kept by the X server. The break's picture is sent once, at
+// its own size, and XRender stretches it into the window as it is exposed
+// (picture_stretch_x11.cpp); the labels' small images are their windows'
+// backgrounds, which the server paints itself. Here: what a window's pixels
+// look like on the server, sending images, and the labels' backgrounds.
+#include "picture_x11.h"
+
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
@@ -12,10 +15,50 @@
 #include <optional>
 #include <vector>
 
-#include "../server_picture.h"
 #include "xcb_requests.h"
 
 namespace rt::detail::platform {
+
+// A pixmap of the window's depth, or 0 if the server has no room for it.
+xcb_pixmap_t newPixmap(xcb_connection_t* c, const Layout& layout, QSize size) {
+    if (size.isEmpty() || size.width() > 0x7FFF || size.height() > 0x7FFF) return 0;
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_create_pixmap_checked(c, layout.depth, pixmap, layout.window, static_cast<uint16_t>(size.width()),
+                                     static_cast<uint16_t>(size.height())));
+    if (error) {
+        std::free(error);
+        return 0;
+    }
+    return pixmap;
+}
+
+// Sends a rectangle of the image to the same place in the drawable, in
+// requests no longer than the server takes. Whole rows go straight from the
+// image; a narrow rectangle (a digit's place) is packed first.
+void putRect(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image,
+             QRect rect) {
+    const bool wholeRows = rect.left() == 0 && rect.width() == image.width();
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * 4;
+    const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
+    const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / rowBytes));
+    std::vector<uint8_t> packed;
+    for (int row = rect.top(); row <= rect.bottom(); row += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, rect.bottom() + 1 - row);
+        const uint8_t* data = image.constScanLine(row);
+        if (!wholeRows) {
+            packed.resize(rowBytes * static_cast<std::size_t>(rows));
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(packed.data() + rowBytes * static_cast<std::size_t>(y),
+                            image.constScanLine(row + y) + static_cast<std::size_t>(rect.left()) * 4, rowBytes);
+            data = packed.data();
+        }
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, static_cast<uint16_t>(rect.width()),
+                      static_cast<uint16_t>(rows), static_cast<int16_t>(rect.left()), static_cast<int16_t>(row), 0,
+                      depth, static_cast<uint32_t>(rowBytes * static_cast<std::size_t>(rows)), data);
+    }
+}
+
 namespace {
 
 // XRender 0.10 or later: picture transforms, filters and padded edges.
@@ -30,14 +73,6 @@ bool hasRender(xcb_connection_t* c) {
     }();
     return present;
 }
-
-// What a window's pixels look like on the server, if QImage's 32-bit
-// layout (0xffRRGGBB words, in the server's byte order) can be sent as is.
-struct Layout {
-    xcb_window_t window = 0;
-    uint8_t depth = 0;
-    xcb_render_pictformat_t format = 0;
-};
 
 std::optional<xcb_render_pictformat_t> formatOfVisual(xcb_connection_t* c, xcb_visualid_t visual) {
     auto* reply = xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr);
@@ -85,46 +120,6 @@ std::optional<Layout> layoutOf(xcb_connection_t* c, QWidget* widget) {
     return layout;
 }
 
-// A pixmap of the window's depth, or 0 if the server has no room for it.
-xcb_pixmap_t newPixmap(xcb_connection_t* c, const Layout& layout, QSize size) {
-    if (size.isEmpty() || size.width() > 0x7FFF || size.height() > 0x7FFF) return 0;
-    const xcb_pixmap_t pixmap = xcb_generate_id(c);
-    xcb_generic_error_t* error = xcb_request_check(
-        c, xcb_create_pixmap_checked(c, layout.depth, pixmap, layout.window, static_cast<uint16_t>(size.width()),
-                                     static_cast<uint16_t>(size.height())));
-    if (error) {
-        std::free(error);
-        return 0;
-    }
-    return pixmap;
-}
-
-// Sends a rectangle of the image to the same place in the drawable, in
-// requests no longer than the server takes. Whole rows go straight from the
-// image; a narrow rectangle (a digit's place) is packed first.
-void putRect(xcb_connection_t* c, xcb_drawable_t target, xcb_gcontext_t gc, uint8_t depth, const QImage& image,
-             QRect rect) {
-    const bool wholeRows = rect.left() == 0 && rect.width() == image.width();
-    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * 4;
-    const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
-    const int rowsPerRequest = std::max(1, static_cast<int>(maxBytes / rowBytes));
-    std::vector<uint8_t> packed;
-    for (int row = rect.top(); row <= rect.bottom(); row += rowsPerRequest) {
-        const int rows = std::min(rowsPerRequest, rect.bottom() + 1 - row);
-        const uint8_t* data = image.constScanLine(row);
-        if (!wholeRows) {
-            packed.resize(rowBytes * static_cast<std::size_t>(rows));
-            for (int y = 0; y < rows; ++y)
-                std::memcpy(packed.data() + rowBytes * static_cast<std::size_t>(y),
-                            image.constScanLine(row + y) + static_cast<std::size_t>(rect.left()) * 4, rowBytes);
-            data = packed.data();
-        }
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, static_cast<uint16_t>(rect.width()),
-                      static_cast<uint16_t>(rows), static_cast<int16_t>(rect.left()), static_cast<int16_t>(row), 0,
-                      depth, static_cast<uint32_t>(rowBytes * static_cast<std::size_t>(rows)), data);
-    }
-}
-
 bool sendable(const QImage& image) {
     return image.format() == QImage::Format_RGB32 && image.bytesPerLine() == image.width() * 4 &&
            image.width() <= 0x7FFF && image.height() <= 0x7FFF;
@@ -136,77 +131,6 @@ void setBackground(xcb_connection_t* c, xcb_window_t window, xcb_pixmap_t pixmap
     // Repaints a mapped window from its new background; nothing if unmapped.
     xcb_clear_area(c, 0, window, 0, 0, 0, 0);
 }
-
-class XRenderPicture final : public ServerPicture {
-public:
-    XRenderPicture(xcb_connection_t* c, QWidget* window, Layout layout, QSize size)
-        : m_c(c), m_widget(window), m_layout(layout), m_size(size) {}
-
-    bool upload(const QImage& picture) {
-        m_pixmap = newPixmap(m_c, m_layout, m_size);
-        if (!m_pixmap) return false;
-        const xcb_gcontext_t gc = xcb_generate_id(m_c);
-        xcb_create_gc(m_c, gc, m_pixmap, 0, nullptr);
-        putRect(m_c, m_pixmap, gc, m_layout.depth, picture, picture.rect());
-        xcb_free_gc(m_c, gc);
-        m_picture = xcb_generate_id(m_c);
-        const uint32_t repeat = XCB_RENDER_REPEAT_PAD;
-        xcb_render_create_picture(m_c, m_picture, m_pixmap, m_layout.format, XCB_RENDER_CP_REPEAT, &repeat);
-        static const char bilinear[] = "bilinear";
-        xcb_render_set_picture_filter(m_c, m_picture, sizeof bilinear - 1, bilinear, 0, nullptr);
-        return true;
-    }
-
-    ~XRenderPicture() override {
-        // The window keeps its background pixmap until it is destroyed.
-        if (x11::connection() != m_c) return;
-        if (m_picture) xcb_render_free_picture(m_c, m_picture);
-        if (m_pixmap) xcb_free_pixmap(m_c, m_pixmap);
-        xcb_flush(m_c);
-    }
-
-    bool stretchTo(QSize target) override {
-        // Qt makes a new native window when some flags change: it needs its
-        // background again.
-        const auto window = static_cast<xcb_window_t>(m_widget->winId());
-        if (target == m_stretched && window == m_layout.window) return true;
-        m_layout.window = window;
-        const xcb_pixmap_t pixmap = newPixmap(m_c, m_layout, target);
-        if (!pixmap) return false;
-        const xcb_render_picture_t destination = xcb_generate_id(m_c);
-        xcb_render_create_picture(m_c, destination, pixmap, m_layout.format, 0, nullptr);
-        // The transform maps the target's pixels onto the picture's.
-        auto fixed = [](double v) { return static_cast<xcb_render_fixed_t>(v * 65536.0 + 0.5); };
-        const xcb_render_transform_t scale{fixed(double(m_size.width()) / target.width()),
-                                           0,
-                                           0,
-                                           0,
-                                           fixed(double(m_size.height()) / target.height()),
-                                           0,
-                                           0,
-                                           0,
-                                           fixed(1.0)};
-        xcb_render_set_picture_transform(m_c, m_picture, scale);
-        xcb_render_composite(m_c, XCB_RENDER_PICT_OP_SRC, m_picture, XCB_NONE, destination, 0, 0, 0, 0, 0, 0,
-                             static_cast<uint16_t>(target.width()), static_cast<uint16_t>(target.height()));
-        xcb_render_free_picture(m_c, destination);
-        setBackground(m_c, window, pixmap);
-        // The window holds the pixmap now; it goes with the window.
-        xcb_free_pixmap(m_c, pixmap);
-        xcb_flush(m_c);
-        m_stretched = target;
-        return true;
-    }
-
-private:
-    xcb_connection_t* m_c;
-    QWidget* m_widget;
-    Layout m_layout;
-    QSize m_size;
-    QSize m_stretched;
-    xcb_pixmap_t m_pixmap = 0;
-    xcb_render_picture_t m_picture = 0;
-};
 
 class XImageBackground final : public ServerImage {
 public:
@@ -261,9 +185,7 @@ std::unique_ptr<ServerPicture> uploadPicture(QWidget* window, const QImage& pict
     if (!c || !hasRender(c) || !sendable(picture) || picture.isNull()) return nullptr;
     const std::optional<Layout> layout = layoutOf(c, window);
     if (!layout) return nullptr;
-    auto result = std::make_unique<XRenderPicture>(c, window, *layout, picture.size());
-    if (!result->upload(picture)) return nullptr;
-    return result;
+    return stretchedPicture(c, window, *layout, picture);
 }
 
 std::unique_ptr<ServerImage> makeServerImage(QWidget* child, QSize devicePixels) {

@@ -1,5 +1,5 @@
 # X11 (and XWayland): EWMH stacking requests, the display connection's end,
-# window backgrounds stretched by the X server, glibc's heap.
+# pictures stretched by the X server, glibc's heap.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-randr xcb-render)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
@@ -9,6 +9,7 @@ target_sources(pauzio_runtime PRIVATE
     platform/x11/session_bus_x11.cpp
     platform/x11/display_lost_x11.cpp
     platform/x11/picture_x11.cpp
+    platform/x11/picture_stretch_x11.cpp
     platform/x11/process_memory_glibc.cpp
     platform/x11/window_stacking_x11.cpp
     platform/x11/xcb_requests.cpp)
