@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "expose_painter.h"
 #include "picture_x11.h"
 #include "xcb_requests.h"
 
@@ -74,6 +75,7 @@ public:
     }
 
     ~XRenderPicture() override {
+        m_painter.reset();
         if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
         if (x11::connection() != m_c) return;
         if (m_target) xcb_render_free_picture(m_c, m_target);
@@ -99,6 +101,7 @@ public:
                                            fixed(1.0)};
         xcb_render_set_picture_transform(m_c, m_picture, scale);
         m_stretched = target;
+        paintOnExposes();
         // A mapped window gets the new stretch at once; an unmapped one
         // draws nothing here and is painted when it is exposed.
         composite(QRect(QPoint(0, 0), target));
@@ -111,7 +114,7 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7F) != XCB_EXPOSE) return false;
         const auto* expose = static_cast<const xcb_expose_event_t*>(message);
-        if (expose->window != m_layout.window || !m_target) return false;
+        if (expose->window != m_layout.window || !m_target || m_painter) return false;
         // The whole window, whatever the rectangle: Qt takes the rest of a
         // series of exposes off its queue as it handles the first, so the
         // filter sees only the first; and XWayland under a compositor
@@ -123,6 +126,20 @@ public:
     }
 
 private:
+    // The painter's thread draws the window as the server exposes it; where
+    // it cannot be had, this filter does, on the main thread.
+    void paintOnExposes() {
+        if (!m_painterTried) {
+            m_painterTried = true;
+            m_painter = ExposePainter::open();
+        }
+        if (!m_painter) return;
+        // The pictures are made on this connection: the server has them
+        // before the painter's connection names them.
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+        if (!m_painter->paint(m_layout.window, m_picture, m_target, m_stretched)) m_painter.reset();
+    }
+
     void composite(QRect area) {
         if (!bindWindow() || m_stretched.isEmpty()) return;
         area &= QRect(QPoint(0, 0), m_stretched);
@@ -164,6 +181,8 @@ private:
     std::shared_ptr<SentPicture> m_sent;
     xcb_render_picture_t m_picture = 0;
     xcb_render_picture_t m_target = 0;
+    std::unique_ptr<ExposePainter> m_painter;
+    bool m_painterTried = false;
 };
 
 }  // namespace

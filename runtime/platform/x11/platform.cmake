@@ -9,6 +9,7 @@ target_sources(pauzio_runtime PRIVATE
     platform/x11/session_bus_x11.cpp
     platform/x11/display_lost_x11.cpp
     platform/x11/picture_x11.cpp
+    platform/x11/expose_painter.cpp
     platform/x11/picture_stretch_x11.cpp
     platform/x11/process_memory_glibc.cpp
     platform/x11/window_stacking_x11.cpp
