@@ -41,7 +41,8 @@ void askStateAnew(xcb_connection_t* c, xcb_window_t window, const char* stateNam
 
 // The index of the primary monitor in the server's monitor list (the one
 // Xinerama and _NET_WM_FULLSCREEN_MONITORS count in), when there are
-// several monitors; nothing with one.
+// several monitors and the primary one is exactly one output, as every
+// window manager counts it; nothing otherwise.
 std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c);
 
 // The child of the root that holds the window: its frame, or the window
