@@ -29,6 +29,12 @@ harness_is_viewable() { [[ "$(harness_map_state "$1")" == IsViewable ]]; }
 
 harness_net_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
 
+# Whether a window has no name a window list could show: _NET_WM_NAME and
+# WM_NAME both set, and empty.
+harness_unnamed() {
+    [[ "$(xprop -id "$1" -notype _NET_WM_NAME WM_NAME 2>/dev/null)" == $'_NET_WM_NAME = \n'"WM_NAME = " ]]
+}
+
 # Whether the window manager lists this window (wmctrl -l).
 harness_listed() {
     local id

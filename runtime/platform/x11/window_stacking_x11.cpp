@@ -337,4 +337,16 @@ void hideFromTaskbar(TopLevel window) {
     }
 }
 
+void hideName(TopLevel window) {
+    // Qt writes the program's name into _NET_WM_NAME for an empty title;
+    // both names are written empty, which window lists show as such.
+    if (xcb_connection_t* c = connection()) {
+        const auto id = static_cast<xcb_window_t>(window.native);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8, 0,
+                            nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+    }
+}
+
 }  // namespace rt::detail::platform
