@@ -41,13 +41,7 @@ expected=$(harness_centred_main "1920 0 1920 1080")
 [[ "$outer" == "$expected" ]] || harness_fail "main window at $outer, expected centred on the primary monitor: $expected"
 
 harness_click_start "$main"
-rest_at() {
-    local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
-        [[ "$id" != "$main" && "$(harness_geometry "$id")" == "$1" ]] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+rest_at() { harness_app_window_at "$1" "$main"; }
 harness_wait 15 rest_at "$rest_rect" ||
     harness_fail "$desktop: no rest window over the primary monitor ($rest_rect): $(harness_desktop_log 2>/dev/null)"
 appeared=$(harness_now_ms)

@@ -107,6 +107,29 @@ bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<c
     return false;
 }
 
+void showAgainWithout(xcb_connection_t* c, xcb_window_t window, const char* stateName, const char* property) {
+    xcb_unmap_window(c, window);
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = rootOf(c);
+    unmap.window = window;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&unmap));
+    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t state = atom(c, stateName);
+    auto current =
+        reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
+        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
+        std::vector<xcb_atom_t> kept(first, first + xcb_get_property_value_length(current.get()) / 4);
+        std::erase(kept, state);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(kept.size()), kept.data());
+    }
+    xcb_delete_property(c, window, atom(c, property));
+    xcb_map_window(c, window);
+}
+
 bool hasState(xcb_connection_t* c, xcb_window_t window, const char* stateName) {
     const xcb_atom_t state = atom(c, stateName);
     auto property = reply(xcb_get_property_reply(
