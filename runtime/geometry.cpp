@@ -71,8 +71,11 @@ void Runtime::syncGeometry(WindowId id) {
     const QRect g = host->geometry();
     const QRect f = host->frameGeometry();
     const QMargins frame(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    // Nor is one that leaves the window no room (KWin, having given a window
+    // an empty rectangle it could not apply): Qt would unmap a window made
+    // that small, and it would never be seen again.
     const bool frameKnown = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 &&
-                            (!frame.isNull() || w->frame.isNull());
+                            (!frame.isNull() || w->frame.isNull()) && !clientRectFor(w->reported, frame).isEmpty();
     if (frameKnown && frame != w->frame) {
         w->frame = frame;
         w->restorePending = false;

@@ -252,6 +252,7 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     runtime.windows[id] = std::move(created);
     detail::armTimers(w);
     if (modal) detail::platform::hideFromTaskbar(detail::topLevel(w.host));
+    if (w.host->windowTitle().isEmpty()) detail::platform::hideName(detail::topLevel(w.host));
     detail::raiseLoadEvents(w);
     detail::LoadedWindow* live = runtime.find(id);
     if (!live) return true;

@@ -81,6 +81,7 @@ void coverEveryOtherScreen() {
         auto cover = std::make_unique<ScreenCover>(screen, c.picture);
         const platform::TopLevel window = topLevel(cover.get());
         platform::hideFromTaskbar(window);
+        platform::hideName(window);
         // A cover sits on another monitor: above everything there, never
         // full screen over the primary one.
         if (!platform::keepAbove(window, false)) cover->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -42,4 +42,8 @@ void forget(TopLevel window);
 // The window gets no taskbar button.
 void hideFromTaskbar(TopLevel window);
 
+// An untitled window shows no name in window lists (task switchers,
+// pagers), where Qt would name it after the program.
+void hideName(TopLevel window);
+
 }  // namespace rt::detail::platform

@@ -38,6 +38,7 @@ rest=$(window_at "1920 0 1920 1080")
 sleep 0.5
 harness_net_wm_state "$cover" | grep -q _NET_WM_STATE_ABOVE || harness_fail "the cover is not above: $(harness_net_wm_state "$cover")"
 harness_net_wm_state "$cover" | grep -q _NET_WM_STATE_SKIP_TASKBAR || harness_fail "the cover has a taskbar button"
+harness_unnamed "$cover" || harness_fail "the cover has a name: $(xprop -id "$cover" _NET_WM_NAME WM_NAME | tr '\n' ' ')"
 # The keyboard is what Escape needs (xfwm4 never focuses the break, so it
 # is never the window manager's active window there).
 harness_wait 3 harness_focus_is "$rest" || harness_fail "the rest window has no keyboard focus: $(xdotool getwindowfocus)"

@@ -3,7 +3,7 @@
 # windows found and measured, and the steps the tests share. Source it,
 # then call harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
 #
-# Environment: PAUZIO_WM (openbox|xfwm4), PAUZIO_TRAY (trayer|none),
+# Environment: PAUZIO_WM (openbox|xfwm4|refuse-full-screen), PAUZIO_TRAY (trayer|none),
 # PAUZIO_SHOTS (a folder to keep screenshots in).
 
 HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -85,6 +85,8 @@ harness_start_wm() {
     case "${PAUZIO_WM:-openbox}" in
     openbox) openbox --sm-disable >>"$HARNESS_WM_LOG" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$HARNESS_WM_LOG" 2>&1 & ;;
+    # A window manager that never shows a full-screen window.
+    refuse-full-screen) "$PAUZIO_KEYBOARD_PROBE" refuse-full-screen >>"$HARNESS_WM_LOG" 2>&1 & ;;
     *) harness_fail "unknown window manager ${PAUZIO_WM}" ;;
     esac
     HARNESS_WM_PID=$!

@@ -29,6 +29,22 @@ harness_is_viewable() { [[ "$(harness_map_state "$1")" == IsViewable ]]; }
 
 harness_net_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
 
+# The program's shown window other than the main window $2 at exactly the
+# rectangle $1 ("x y w h"): harness_app_window_at RECT MAIN.
+harness_app_window_at() {
+    local id
+    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
+        [[ "$id" != "$2" && "$(harness_geometry "$id")" == "$1" ]] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# Whether a window has no name a window list could show: _NET_WM_NAME and
+# WM_NAME both set, and empty.
+harness_unnamed() {
+    [[ "$(xprop -id "$1" -notype _NET_WM_NAME WM_NAME 2>/dev/null)" == $'_NET_WM_NAME = \n'"WM_NAME = " ]]
+}
+
 # Whether the window manager lists this window (wmctrl -l).
 harness_listed() {
     local id

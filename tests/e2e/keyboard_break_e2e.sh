@@ -59,13 +59,7 @@ harness_wait_frame "$main"
 sleep 0.3
 harness_click_start "$main"
 # The program's shown window at exactly this rectangle.
-rest_at() {
-    local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
-        [[ "$id" != "$main" && "$(harness_geometry "$id")" == "$1" ]] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+rest_at() { harness_app_window_at "$1" "$main"; }
 harness_wait 15 rest_at "$primary" || harness_fail "no rest window over the primary monitor ($primary)"
 appeared=$(harness_now_ms)
 rest=$(rest_at "$primary")

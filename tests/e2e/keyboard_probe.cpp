@@ -8,7 +8,14 @@
 //                                with "fullscreen") and prints
 //                                one line per event it gets: "key C" for a
 //                                key press (C the character, or the keysym
-//                                in hex), "focus-in", "focus-out", "button".
+//                                in hex), "focus-in", "focus-out", "button";
+//   keyboard_probe refuse-full-screen
+//                                a window manager that never maps a window
+//                                asking for full screen (prints "refused
+//                                ID"), maps every other one ("mapped ID"),
+//                                applies configure requests as asked and
+//                                focuses and raises a window asked to be
+//                                active; it draws no frames.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -122,6 +129,84 @@ int logEvents(xcb_connection_t* c, xcb_screen_t* screen, char** argv, const char
     return 0;
 }
 
+bool asksFullScreen(xcb_connection_t* c, xcb_window_t window) {
+    auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+                                     nullptr);
+    bool found = false;
+    if (r && r->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        const xcb_atom_t fullScreen = atom(c, "_NET_WM_STATE_FULLSCREEN");
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) found = found || atoms[i] == fullScreen;
+    }
+    std::free(r);
+    return found;
+}
+
+void configureAsAsked(xcb_connection_t* c, const xcb_configure_request_event_t* e) {
+    std::vector<uint32_t> values;
+    const uint16_t mask = e->value_mask;
+    if (mask & XCB_CONFIG_WINDOW_X) values.push_back(static_cast<uint32_t>(e->x));
+    if (mask & XCB_CONFIG_WINDOW_Y) values.push_back(static_cast<uint32_t>(e->y));
+    if (mask & XCB_CONFIG_WINDOW_WIDTH) values.push_back(e->width);
+    if (mask & XCB_CONFIG_WINDOW_HEIGHT) values.push_back(e->height);
+    if (mask & XCB_CONFIG_WINDOW_BORDER_WIDTH) values.push_back(e->border_width);
+    if (mask & XCB_CONFIG_WINDOW_SIBLING) values.push_back(e->sibling);
+    if (mask & XCB_CONFIG_WINDOW_STACK_MODE) values.push_back(e->stack_mode);
+    xcb_configure_window(c, e->window, mask, values.data());
+}
+
+int refuseFullScreen(xcb_connection_t* c, xcb_screen_t* screen) {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    if (xcb_generic_error_t* e =
+            xcb_request_check(c, xcb_change_window_attributes_checked(c, screen->root, XCB_CW_EVENT_MASK, &mask))) {
+        std::free(e);
+        std::fprintf(stderr, "keyboard_probe: another window manager runs\n");
+        return 2;
+    }
+    // Announced as EWMH asks, so that clients send it their requests.
+    const xcb_window_t check = xcb_generate_id(c);
+    xcb_create_window(c, 0, check, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                      nullptr);
+    const xcb_atom_t supporting = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    for (const xcb_window_t w : {screen->root, check})
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, supporting, XCB_ATOM_WINDOW, 32, 1, &check);
+    const char name[] = "refuse-full-screen";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, check, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8,
+                        sizeof name - 1, name);
+    const xcb_atom_t activeWindow = atom(c, "_NET_ACTIVE_WINDOW");
+    xcb_flush(c);
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        switch (e->response_type & 0x7f) {
+            case XCB_MAP_REQUEST: {
+                const xcb_window_t w = reinterpret_cast<xcb_map_request_event_t*>(e)->window;
+                const bool refused = asksFullScreen(c, w);
+                if (!refused) xcb_map_window(c, w);
+                std::printf("%s 0x%x\n", refused ? "refused" : "mapped", w);
+                break;
+            }
+            case XCB_CONFIGURE_REQUEST:
+                configureAsAsked(c, reinterpret_cast<xcb_configure_request_event_t*>(e));
+                break;
+            case XCB_CLIENT_MESSAGE: {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                if (m->type != activeWindow) break;
+                const uint32_t above = XCB_STACK_MODE_ABOVE;
+                xcb_configure_window(c, m->window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+                xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, m->window, XCB_CURRENT_TIME);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, activeWindow, XCB_ATOM_WINDOW, 32, 1,
+                                    &m->window);
+                break;
+            }
+            default:
+                break;
+        }
+        std::free(e);
+        xcb_flush(c);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +219,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "grab") == 0) return grab(c, screen->root);
     if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "log") == 0)
         return logEvents(c, screen, argv + 2, argc == 8 ? argv[7] : nullptr);
-    std::fprintf(stderr, "usage: keyboard_probe grab | log X Y W H NAME [above|fullscreen]\n");
+    if (argc == 2 && std::strcmp(argv[1], "refuse-full-screen") == 0) return refuseFullScreen(c, screen);
+    std::fprintf(stderr, "usage: keyboard_probe grab | log X Y W H NAME [above|fullscreen] | refuse-full-screen\n");
     return 2;
 }

@@ -43,6 +43,8 @@ geometry=$(harness_geometry "$rest")
 state=$(harness_net_wm_state "$rest")
 [[ "$state" == *_NET_WM_STATE_ABOVE* ]] || harness_fail "rest window not above: $state"
 [[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]] || harness_fail "rest window on the taskbar: $state"
+# Untitled, so no name in window lists (Qt would give it the program's).
+harness_unnamed "$rest" || harness_fail "the rest window has a name: $(xprop -id "$rest" _NET_WM_NAME WM_NAME | tr '\n' ' ')"
 
 # Another window, placed over the label and activated, stays below it.
 xmessage -geometry 300x60+$(((screen_w - 300) / 2))+$(((screen_h - 60) / 2)) -name pauzio-other "another window" &

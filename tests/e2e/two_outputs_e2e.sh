@@ -61,13 +61,7 @@ expected=$(harness_centred_main "$primary")
 [[ "$outer" == "$expected" ]] || harness_fail "$desktop: main window at $outer, expected centred on the primary output: $expected"
 
 # The program's shown window at exactly this rectangle.
-window_at() {
-    local id
-    for id in $(xdotool search --pid "$APP_PID" --onlyvisible 2>/dev/null); do
-        [[ "$id" != "$main" && "$(harness_geometry "$id")" == "$1" ]] && { echo "$id"; return 0; }
-    done
-    return 1
-}
+window_at() { harness_app_window_at "$1" "$main"; }
 harness_click_start "$main"
 harness_wait 15 window_at "$primary" || harness_fail "$desktop: no rest window over the primary output ($primary)"
 appeared=$(harness_now_ms)

@@ -10,4 +10,6 @@ void forget(TopLevel) {}
 
 void hideFromTaskbar(TopLevel) {}
 
+void hideName(TopLevel) {}
+
 }  // namespace rt::detail::platform

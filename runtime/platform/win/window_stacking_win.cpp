@@ -19,4 +19,7 @@ void hideFromTaskbar(TopLevel window) {
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
 }
 
+// An untitled window already has an empty caption on Windows.
+void hideName(TopLevel) {}
+
 }  // namespace rt::detail::platform

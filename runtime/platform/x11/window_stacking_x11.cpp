@@ -1,13 +1,18 @@
 // X11: the EWMH requests for the always-on-top band, full screen on the
-// primary monitor, activation and the taskbar, sent straight to the window
-// manager with xcb; and a watch that puts a window of that band back on
-// top when another window comes above it. Under xfwm4 the window manager
+// primary monitor and activation, sent straight to the window manager with
+// xcb; and a watch that puts a window of that band back on top when another
+// window comes above it, and shows a full-screen one the window manager
+// leaves unmapped again without full screen. Under xfwm4 the window manager
 // never focuses these windows, and the watch gives a full-screen one the
 // keyboard itself whenever the keyboard is somewhere nobody can see.
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +43,18 @@ struct Watched {
     bool keyboardOwed = false;
     xcb_window_t focusBefore = XCB_WINDOW_NONE;
     xcb_window_t activeBefore = XCB_WINDOW_NONE;
+    // Qt's window, shown by the program; how long it has been shown while
+    // the window manager left it unmapped; whether it was shown again in
+    // the plain form, above the others at its own rectangle, not full screen.
+    QPointer<QWindow> qt;
+    std::optional<std::chrono::steady_clock::time_point> unmappedSince{};
+    bool shownPlain = false;
 };
+
+// How long a full-screen window the program shows may stay unmapped before
+// it is taken that the window manager refused it. Window managers map a
+// window within a few milliseconds.
+constexpr std::chrono::milliseconds kRefusedAfter{1500};
 
 // While a window of the band exists, the root window's children are
 // watched (restacked, moved, mapped), and so are the window manager's
@@ -168,6 +184,9 @@ private:
         m_timer = std::make_unique<QTimer>();
         m_timer->setSingleShot(true);
         QObject::connect(m_timer.get(), &QTimer::timeout, [this] { check(); });
+        m_refusalWatch = std::make_unique<QTimer>();
+        m_refusalWatch->start(kRefusedAfter / 3);
+        QObject::connect(m_refusalWatch.get(), &QTimer::timeout, [this] { checkRefused(); });
         m_pacing = {};
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -175,6 +194,7 @@ private:
     void stop() {
         QCoreApplication::instance()->removeNativeEventFilter(this);
         m_timer.reset();
+        m_refusalWatch.reset();
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &m_rootMask);
         xcb_flush(m_c);
         m_c = nullptr;
@@ -182,6 +202,12 @@ private:
 
     void askAgainOnceManaged(const Watched& w) {
         if (!w.keeping.fullScreen) return;
+        if (w.shownPlain) {
+            // A new window to the window manager, which forgot its states.
+            addStates(m_c, w.window, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"});
+            xcb_flush(m_c);
+            return;
+        }
         // Some window managers (KWin, now and then) map the window without
         // the full-screen state it asked for beforehand: asked once more as
         // a request, which changes nothing where it holds already. The
@@ -193,6 +219,29 @@ private:
             sendToWindowManager(m_c, w.window, atom(m_c, "_NET_WM_FULLSCREEN_MONITORS"), {i, i, i, i, 1});
         }
         xcb_flush(m_c);
+    }
+
+    // A full-screen break the window manager leaves unmapped (KWin does, for
+    // a monitor it cannot find) is shown again once, without asking for
+    // full screen: a break that is never seen would strand nobody but
+    // would silently skip the rest.
+    void checkRefused() {
+        const auto now = std::chrono::steady_clock::now();
+        for (Watched& w : m_windows) {
+            if (!w.keeping.fullScreen || w.shownPlain) continue;
+            if (!w.qt || !w.qt->isVisible() || mapState(m_c, w.window) == XCB_MAP_STATE_VIEWABLE) {
+                w.unmappedSince.reset();
+            } else if (!w.unmappedSince) {
+                w.unmappedSince = now;
+            } else if (now - *w.unmappedSince >= kRefusedAfter) {
+                w.shownPlain = true;
+                std::fprintf(stderr,
+                             "pauzio: the window manager did not show the break full screen; "
+                             "it is shown as a window over the primary screen instead\n");
+                showAgainWithout(m_c, w.window, "_NET_WM_STATE_FULLSCREEN", "_NET_WM_FULLSCREEN_MONITORS");
+                xcb_flush(m_c);
+            }
+        }
     }
 
     // A click on a window that focuses itself gives it the keyboard, as the
@@ -294,6 +343,7 @@ private:
     uint32_t m_rootMask = 0;
     std::vector<Watched> m_windows;
     std::unique_ptr<QTimer> m_timer;
+    std::unique_ptr<QTimer> m_refusalWatch;
     RestackPacing m_pacing;
 };
 
@@ -321,20 +371,11 @@ bool keepAbove(TopLevel window, bool coversPrimaryScreen) {
         sendToWindowManager(c, id, atom(c, "_NET_ACTIVE_WINDOW"), {sourceApplication, XCB_CURRENT_TIME, 0, 0, 0});
     }
     xcb_flush(c);
-    stayInFront().watch(c, {.window = id, .keeping = keeping});
+    stayInFront().watch(c, {.window = id, .keeping = keeping, .qt = window.window});
     if (mapped) stayInFront().whenMapped(id);
     return true;
 }
 
 void forget(TopLevel window) { stayInFront().forget(static_cast<xcb_window_t>(window.native)); }
-
-void hideFromTaskbar(TopLevel window) {
-    // Qt sets _NET_WM_STATE_SKIP_TASKBAR for no window type; the window stays
-    // a normal window, which window managers do not push below a top panel.
-    if (xcb_connection_t* c = connection()) {
-        addStates(c, static_cast<xcb_window_t>(window.native), {"_NET_WM_STATE_SKIP_TASKBAR"});
-        xcb_flush(c);
-    }
-}
 
 }  // namespace rt::detail::platform

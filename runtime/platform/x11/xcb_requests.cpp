@@ -107,6 +107,29 @@ bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<c
     return false;
 }
 
+void showAgainWithout(xcb_connection_t* c, xcb_window_t window, const char* stateName, const char* property) {
+    xcb_unmap_window(c, window);
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = rootOf(c);
+    unmap.window = window;
+    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&unmap));
+    const xcb_atom_t netWmState = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t state = atom(c, stateName);
+    auto current =
+        reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmState, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
+        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(current.get()));
+        std::vector<xcb_atom_t> kept(first, first + xcb_get_property_value_length(current.get()) / 4);
+        std::erase(kept, state);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, netWmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(kept.size()), kept.data());
+    }
+    xcb_delete_property(c, window, atom(c, property));
+    xcb_map_window(c, window);
+}
+
 bool hasState(xcb_connection_t* c, xcb_window_t window, const char* stateName) {
     const xcb_atom_t state = atom(c, stateName);
     auto property = reply(xcb_get_property_reply(
@@ -124,17 +147,42 @@ void askStateAnew(xcb_connection_t* c, xcb_window_t window, const char* stateNam
         sendToWindowManager(c, window, atom(c, "_NET_WM_STATE"), {action, state, 0, sourceApplication, 0});
 }
 
+namespace {
+
+// Whether the monitor is exactly the picture of one of its outputs: a real
+// monitor, not a part of an output (xrandr --setmonitor) or a span of several.
+bool isOneOutput(xcb_connection_t* c, const xcb_randr_monitor_info_t* monitor) {
+    const int count = xcb_randr_monitor_info_outputs_length(monitor);
+    if (count != 1) return false;
+    const xcb_randr_output_t output = xcb_randr_monitor_info_outputs(monitor)[0];
+    auto info = reply(xcb_randr_get_output_info_reply(c, xcb_randr_get_output_info(c, output, 0), nullptr));
+    if (!info || info->crtc == XCB_NONE) return false;
+    auto crtc = reply(xcb_randr_get_crtc_info_reply(c, xcb_randr_get_crtc_info(c, info->crtc, 0), nullptr));
+    return crtc && crtc->x == monitor->x && crtc->y == monitor->y && crtc->width == monitor->width &&
+           crtc->height == monitor->height;
+}
+
+}  // namespace
+
 std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     if (!randr || !randr->present) return std::nullopt;
     auto monitors = reply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootOf(c), 1), nullptr));
     if (!monitors || monitors->nMonitors < 2) return std::nullopt;
-    uint32_t index = 0;
+    // No monitor is marked primary: Qt takes the first one as its primary screen.
+    const xcb_randr_monitor_info_t* primary = nullptr;
+    uint32_t primaryIndex = 0, index = 0;
     for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem;
          xcb_randr_monitor_info_next(&it), ++index)
-        if (it.data->primary) return index;
-    // No monitor is marked primary: Qt takes the first one as its primary screen.
-    return 0;
+        if (!primary || (it.data->primary && !primary->primary)) {
+            primary = it.data;
+            primaryIndex = index;
+        }
+    // KWin looks the monitor up among its outputs, and with none found gives
+    // the window an empty rectangle, which the server refuses: the window is
+    // then never shown. A monitor that is not one output is not named.
+    if (!primary || !isOneOutput(c, primary)) return std::nullopt;
+    return primaryIndex;
 }
 
 namespace {

@@ -32,6 +32,12 @@ void sendToWindowManager(xcb_connection_t* c, xcb_window_t window, xcb_atom_t ty
 // window was mapped.
 bool addStates(xcb_connection_t* c, xcb_window_t window, std::initializer_list<const char*> stateNames);
 
+// Withdraws the window from the window manager (ICCCM: unmapped, with an
+// UnmapNotify the window manager sees even when it never mapped it), takes
+// the state out of its _NET_WM_STATE, deletes the property, and maps it
+// again: the window manager manages it anew.
+void showAgainWithout(xcb_connection_t* c, xcb_window_t window, const char* stateName, const char* property);
+
 // Whether the window's _NET_WM_STATE holds the state.
 bool hasState(xcb_connection_t* c, xcb_window_t window, const char* stateName);
 
@@ -41,7 +47,8 @@ void askStateAnew(xcb_connection_t* c, xcb_window_t window, const char* stateNam
 
 // The index of the primary monitor in the server's monitor list (the one
 // Xinerama and _NET_WM_FULLSCREEN_MONITORS count in), when there are
-// several monitors; nothing with one.
+// several monitors and the primary one is exactly one output, as every
+// window manager counts it; nothing otherwise.
 std::optional<uint32_t> primaryMonitorIndex(xcb_connection_t* c);
 
 // The child of the root that holds the window: its frame, or the window
