@@ -33,4 +33,12 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch);
 // process then runs on its own, without asking again.
 bool copyDidNotAnswer();
 
+// Whether no copy of the program runs in this session, by a lock every
+// copy holds (instance_marker.cpp); if so, this process now holds it too.
+// False where that cannot be told: the bus is asked then.
+bool noCopyRuns();
+
+// This process runs the program: later launches see that a copy runs.
+void markRunning();
+
 }  // namespace reminder::x11
