@@ -160,7 +160,13 @@ def cmd_idle(args):
     result["ctxsw"] = after["ctxsw"] - before["ctxsw"]
     result["ctxsw_per_s"] = result["ctxsw"] / span
     log(f"{args.name}: {result['run_ms']:.1f} ms CPU, {result['ctxsw']} context switches; strace {args.strace} s")
-    calls, top = strace_summary(pids, args.strace, os.path.join(args.home, f"strace-{args.name}.txt"))
+    # Not in the program's home: Pauzio watches its settings folder there
+    # (and the folders above it until it exists), and strace's writes would
+    # wake it.
+    fd, strace_out = tempfile.mkstemp(prefix=f"strace-{args.name}-")
+    os.close(fd)
+    calls, top = strace_summary(pids, args.strace, strace_out)
+    os.unlink(strace_out)
     result["strace_s"] = args.strace
     result["syscalls"] = calls
     result["syscalls_per_s"] = calls / args.strace
@@ -267,7 +273,9 @@ def close_break(watcher, rest):
 def cmd_tickcpu(args):
     width, height = (int(v) for v in args.size.split("x"))
     watcher = Watcher()
-    wait_s = args.window + 4
+    # The next break's window is built two seconds before its hour: the idle
+    # window ends well before that.
+    wait_s = args.window + 6
     prog = Program("pauzio_e2e", args.home, {"PAUZIO_E2E_HOUR_MS": str(wait_s * 1000)})
     prog.start()
     if watcher.wait_owned_window(prog.pids, 60)[0] is None:
