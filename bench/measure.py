@@ -4,6 +4,7 @@ in $DISPLAY (started by run.sh). Each subcommand writes one JSON file.
 
   startup   NAME OUT.json   start to first window mapped, N runs
   idle      NAME OUT.json   memory after 20 s, CPU and wake-ups idle
+  added     NAME OUT.json   memory added to a bare desktop after 20 s
   tick      OUT.json        Pauzio: hourly tick to the break on the screen
   tickcpu   OUT.json        Pauzio: CPU per countdown tick, peak memory of a
                             break, threads before and after it
@@ -29,6 +30,7 @@ from Xlib import X
 
 from procfs import (breakdown, comm, cpu_counters, memory, reset_peak, run_delta, sharers, status_field,
                     tasks)
+from desktop import added_kb, desktop_frames, warm_up
 from programs import Program
 from server_memory import pixmap_bytes, side_by_side
 from xwatch import Watcher, click_start, full_cover_time, label_and_chart, last_in_burst, screenshot
@@ -45,6 +47,7 @@ def write(path, result):
 
 def cmd_startup(args):
     watcher = Watcher()
+    log(f"GTK warm-up client: window after {warm_up(watcher, args.home)} ms")
     times = []
     for run in range(args.runs):
         prog = Program(args.name, args.home)
@@ -101,8 +104,15 @@ def strace_summary(pids, seconds, out_file):
 
 
 
-def cmd_idle(args):
+def start_armed(args, warm):
+    """Starts the program (after a GTK warm-up client if warm), arms it and
+    leaves it the settle time; returns it and the memory it added to the
+    desktop by then (kB)."""
     watcher = Watcher()
+    if warm:
+        log(f"GTK warm-up client: window after {warm_up(watcher, args.home)} ms")
+    time.sleep(1)
+    before = desktop_frames()
     prog = Program(args.name, args.home)
     prog.start()
     t, window = watcher.wait_owned_window(prog.pids, 60)
@@ -114,8 +124,22 @@ def cmd_idle(args):
         click_start()
     log(f"{args.name}: armed, idle {args.settle} s before the memory snapshot")
     time.sleep(args.settle)
+    added = added_kb(before, prog.pids())
+    log(f"{args.name}: {added} kB added to the desktop ({'after a GTK client' if warm else 'bare'})")
+    return prog, added
+
+
+def cmd_added(args):
+    """The memory a program adds to a bare desktop: no GTK client before it."""
+    prog, added = start_armed(args, warm=False)
+    prog.stop()
+    write(args.out, {"name": args.name, "added_kb": added})
+
+
+def cmd_idle(args):
+    prog, added = start_armed(args, warm=True)
     pids = prog.pids()
-    result = {"name": args.name, "processes": [f"{p} {comm(p)}" for p in pids]}
+    result = {"name": args.name, "processes": [f"{p} {comm(p)}" for p in pids], "added_kb": added}
     result["memory_kb"] = memory(pids)
     if args.breakdown:
         result["breakdown_kb"] = breakdown(prog.proc.pid)
@@ -137,7 +161,13 @@ def cmd_idle(args):
     result["ctxsw"] = after["ctxsw"] - before["ctxsw"]
     result["ctxsw_per_s"] = result["ctxsw"] / span
     log(f"{args.name}: {result['run_ms']:.1f} ms CPU, {result['ctxsw']} context switches; strace {args.strace} s")
-    calls, top = strace_summary(pids, args.strace, os.path.join(args.home, f"strace-{args.name}.txt"))
+    # Not in the program's home: Pauzio watches its settings folder there
+    # (and the folders above it until it exists), and strace's writes would
+    # wake it.
+    fd, strace_out = tempfile.mkstemp(prefix=f"strace-{args.name}-")
+    os.close(fd)
+    calls, top = strace_summary(pids, args.strace, strace_out)
+    os.unlink(strace_out)
     result["strace_s"] = args.strace
     result["syscalls"] = calls
     result["syscalls_per_s"] = calls / args.strace
@@ -247,7 +277,9 @@ def cmd_tickcpu(args):
     if args.monitors > 1:
         width, height = side_by_side(width, height, args.monitors)
     watcher = Watcher()
-    wait_s = args.window + 4
+    # The next break's window is built two seconds before its hour: the idle
+    # window ends well before that.
+    wait_s = args.window + 6
     prog = Program("pauzio_e2e", home, {"PAUZIO_E2E_HOUR_MS": str(wait_s * 1000)})
     prog.start()
     main_window = watcher.wait_owned_window(prog.pids, 60)[1]
@@ -464,6 +496,10 @@ def main():
     p.add_argument("--idle", type=float, default=600)
     p.add_argument("--strace", type=float, default=60)
     p.add_argument("--breakdown", action="store_true")
+    p = sub.add_parser("added")
+    p.add_argument("name")
+    p.add_argument("out")
+    p.add_argument("--settle", type=float, default=20)
     p = sub.add_parser("tick")
     p.add_argument("out")
     p.add_argument("--size", default="1920x1080")
@@ -486,7 +522,7 @@ def main():
     for p in sub.choices.values():
         p.add_argument("--home", default=os.environ.get("BENCH_HOME") or tempfile.mkdtemp(prefix="bench-home-"))
     args = ap.parse_args()
-    commands = {"startup": cmd_startup, "idle": cmd_idle, "tick": cmd_tick, "tickcpu": cmd_tickcpu,
+    commands = {"startup": cmd_startup, "idle": cmd_idle, "added": cmd_added, "tick": cmd_tick, "tickcpu": cmd_tickcpu,
                 "timerfloor": cmd_timerfloor, "peerbreak": cmd_peerbreak}
     commands[args.cmd](args)
 

@@ -45,6 +45,8 @@ def program_command(name):
         return ["workrave"]
     if name == "safe-eyes":
         return ["safeeyes"]
+    if name == "gtk-warm-up":
+        return ["zenity", "--info", "--text", "warm-up"]
     raise SystemExit(f"unknown program {name}")
 
 

@@ -21,6 +21,7 @@ def load(name):
 PROGRAMS = [("pauzio", "Pauzio"), ("workrave", "Workrave"), ("safe-eyes", "Safe Eyes")]
 startup = {n: load(f"startup-{n}") for n, _ in PROGRAMS}
 idle = {n: load(f"idle-{n}") for n, _ in PROGRAMS}
+added = {n: load(f"added-{n}") for n, _ in PROGRAMS}
 peers = [n for n, _ in PROGRAMS[1:] if startup[n] and idle[n]]
 tick = {s: load(f"tick-{s}") for s in ("1920x1080", "3840x2160")}
 tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320", "2x3840x2160")}
@@ -79,14 +80,18 @@ def leanest(values, fn):
     return fn(peer_values) if peer_values else None
 
 
-def target_half_fastest(values):
-    best = leanest(values, min)
-    return None if best is None else values["pauzio"] <= 0.5 * best
-
-
 def target_uss(values):
     best = leanest(values, min)
     return None if best is None else values["pauzio"] <= 0.85 * best
+
+
+def target_start(values):
+    return None if values.get("workrave") is None else values["pauzio"] <= 0.35 * values["workrave"]
+
+
+def target_added(values):
+    best = leanest(values, min)
+    return None if best is None or values.get("pauzio") is None else values["pauzio"] <= 0.7 * best
 
 
 def target_zero(values):
@@ -95,9 +100,16 @@ def target_zero(values):
 
 if startup["pauzio"] and idle["pauzio"]:
     p = idle["pauzio"]
-    peer_row(f"Start to first window mapped, ms (median of {len(startup['pauzio']['runs_ms']) - 1}, warm)",
-             lambda n: startup[n]["median_ms"], 1, "≤ 0.5 × fastest peer", target_half_fastest)
-    peer_row("RSS after 20 s idle, MB (process tree)", lambda n: mb(idle[n]["memory_kb"]["rss"]), 1, "", None)
+    peer_row(f"Start to first window mapped, ms (median of {len(startup['pauzio']['runs_ms']) - 1}, warm; "
+             "after a GTK client)", lambda n: startup[n]["median_ms"], 1, "≤ 0.35 × Workrave", target_start)
+    if all(idle[n].get("added_kb") is not None for n in [*peers, "pauzio"]):
+        peer_row("Memory added to the desktop after a GTK client ran there, MB (program and X server, window "
+                 "manager, tray; each page once)", lambda n: mb(idle[n]["added_kb"]), 1, "≤ 0.7 × leanest peer",
+                 target_added)
+    if all(added[n] for n in [*peers, "pauzio"]):
+        peer_row("Memory added to a bare desktop (the first GTK client of a fresh X server), MB",
+                 lambda n: mb(added[n]["added_kb"]), 1, "", None)
+    peer_row("RSS after 20 s idle, MB (process tree, after a GTK client)", lambda n: mb(idle[n]["memory_kb"]["rss"]), 1, "", None)
     peer_row("PSS after 20 s idle, MB", lambda n: mb(idle[n]["memory_kb"]["pss"]), 1, "", None)
     peer_row("USS after 20 s idle, MB", lambda n: mb(idle[n]["memory_kb"]["uss"]), 1,
              "≤ 0.85 × leanest peer", target_uss)
@@ -129,13 +141,17 @@ if t:
     values = {"pauzio": t["paint_ms_median"]}
     values.update({n: peerbreak[n]["paint_ms_median"] for n in peers if peerbreak.get(n)})
     cells = [fmt(values.get(n)) for n, _ in PROGRAMS]
-    ratios = [ratio(values.get("pauzio"), values.get(n)) for n in ("workrave", "safe-eyes")]
-    measured = [values[n] for n in values if n != "pauzio" and values[n] is not None]
+    # Safe Eyes' break on request sleeps one second on purpose before it
+    # shows its window: it is shown, not ranked against.
+    if values.get("safe-eyes") is not None:
+        cells[2] += " (1-s sleep)"
+    ratios = [ratio(values.get("pauzio"), values.get("workrave")), "not ranked"]
+    measured = [values[n] for n in values if n == "workrave" and values[n] is not None]
     ok = (t["paint_ms_median"] is not None and t["paint_ms_median"] <= 16 and t["all_looked_right"]
           and all(t["paint_ms_median"] < v for v in measured))
     rows.append([f"Break fully on the screen, 1920x1080, ms (Pauzio: hour up; peers: request; median of "
                  f"{len(t['samples'])}; Pauzio's max {fmt(t['paint_ms_max'])})"] + cells + ratios
-                + ["≤ 16 and below every peer", verdict(ok) if measured or not peers else verdict(None)])
+                + ["≤ 16 and below Workrave", verdict(ok) if measured or not peers else verdict(None)])
 for size, limit in (("1920x1080", None), ("3840x2160", 25)):
     t = tick[size]
     if not t:

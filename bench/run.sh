@@ -43,7 +43,7 @@ while (($#)); do
 done
 peer_idle=${peer_idle:-$idle}
 
-need=(Xvfb openbox trayer xdotool xwininfo xrandr strace dbus-daemon)
+need=(Xvfb openbox trayer xdotool xwininfo xrandr strace dbus-daemon zenity)
 for tool in "${need[@]}"; do
     command -v "$tool" >/dev/null || { echo "missing $tool (see bench/README.md for the packages)" >&2; exit 2; }
 done
@@ -85,6 +85,7 @@ session() {
         # shellcheck source=../tests/e2e/harness.sh
         source "$root/tests/e2e/harness.sh"
         PAUZIO_TRAY=trayer harness_start "$size"
+        export BENCH_DESKTOP_PIDS="${HARNESS_PIDS[*]}"
         "$python" "$here/measure.py" "$@"
     )
 }
@@ -104,6 +105,8 @@ for name in "${programs[@]}"; do
     [[ $name == pauzio ]] && extra=(--breakdown)
     session 1920x1080 idle "$name" "$work/json/idle-$name.json" --idle "$window" --strace "$strace_s" "${extra[@]}" ||
         exit 1
+    step "$name: memory added to a bare desktop"
+    session 1920x1080 added "$name" "$work/json/added-$name.json" || exit 1
 done
 for size in 1920x1080 3840x2160; do
     step "pauzio: tick to painted rest window at $size"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "internal.h"
+#include "platform/fonts_ahead.h"
 #include "platform/process_end.h"
 #include "platform/session_bus.h"
 #include "runtime.h"
@@ -162,7 +163,10 @@ int runProgram(int argc, char** argv, int (*startUp)()) {
     detail::platform::sayHowTheProcessEnds();
 
     g_qtHandler = qInstallMessageHandler(startUpMessageHandler);
+    // The font system loads while Qt connects to the display.
+    detail::platform::beginFontSystem();
     QApplication app(argc, argv);
+    detail::platform::fontSystemReady();
     if (!g_startUpMessages.empty()) std::fputs(g_startUpMessages.c_str(), stderr);
     qInstallMessageHandler(runningMessageHandler);
     detail::platform::onDisplayLost(&onDisplayLost);

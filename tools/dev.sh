@@ -11,7 +11,7 @@ build=${PAUZIO_BUILD_DIR:-$root/build}
 command=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-randr0-dev
-    libx11-dev libxcb-sync-dev libxcb-render0-dev libglib2.0-dev
+    libx11-dev libxcb-sync-dev libxcb-render0-dev libglib2.0-dev libfontconfig-dev
     fonts-arphic-uming python3)
 # The end-to-end tests' desktops: Xvfb with openbox, xfwm4 or none, trayer
 # and tint2 trays, Xfce's panel, settings and notices, dconf with GNOME's

@@ -39,4 +39,12 @@ bool copyDidNotAnswer();
 // launch; at once where Qt does not run on X11.
 void atLaunchTime(std::function<void()> hook);
 
+// Whether no copy of the program runs in this session, by a lock every
+// copy holds (instance_marker.cpp); if so, this process now holds it too.
+// False where that cannot be told: the bus is asked then.
+bool noCopyRuns();
+
+// This process runs the program: later launches see that a copy runs.
+void markRunning();
+
 }  // namespace reminder::x11

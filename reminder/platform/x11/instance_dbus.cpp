@@ -113,6 +113,9 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
 
 std::optional<int> handOver(const Launch& launch) {
     const bool steering = launch.steering != Steering::none;
+    // No copy to hand over to: the bus is not asked (a steering option
+    // still asks it, to say that none runs on it).
+    if (!steering && x11::noCopyRuns()) return std::nullopt;
     // A bus that takes connections and never answers would hold this call
     // without end; the check leaves it (and says so once) within a second.
     const std::string givenUp = rt::detail::platform::leaveSilentSessionBus();
@@ -136,7 +139,10 @@ std::optional<int> handOver(const Launch& launch) {
         }
     }
     QDBusConnection::disconnectFromBus(name);
-    if (!code) return std::nullopt;
+    if (!code) {
+        x11::markRunning();
+        return std::nullopt;
+    }
     // Done: nothing of this process needs taking down, and the bus's thread
     // may still be delivering the bus's last signals (the names lost with
     // the connection) while the process destroys the types they are made

@@ -2,6 +2,7 @@
 # nothing of its own.
 target_sources(pauzio_runtime PRIVATE
     platform/dummy/process_end_dummy.cpp
+    platform/dummy/fonts_ahead_dummy.cpp
     platform/dummy/session_bus_dummy.cpp
     platform/win/window_stacking_win.cpp
     platform/dummy/display_lost_dummy.cpp
