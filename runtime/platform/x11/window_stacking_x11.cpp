@@ -43,11 +43,9 @@ struct Watched {
     bool keyboardOwed = false;
     xcb_window_t focusBefore = XCB_WINDOW_NONE;
     xcb_window_t activeBefore = XCB_WINDOW_NONE;
-    // Qt's window, shown by the program; how long it has been shown while
-    // the window manager left it unmapped; whether it was shown again in
-    // the plain form, above the others at its own rectangle, not full screen.
+    // Qt's window, shown by the program; whether it was shown again in the
+    // plain form, above the others at its own rectangle, not full screen.
     QPointer<QWindow> qt;
-    std::optional<std::chrono::steady_clock::time_point> unmappedSince{};
     bool shownPlain = false;
 };
 
@@ -66,6 +64,7 @@ public:
         if (isWatched(w.window)) return;
         if (m_windows.empty()) start(c);
         m_windows.push_back(w);
+        if (w.keeping.fullScreen) m_refusalWatch->start();
     }
 
     void forget(xcb_window_t window) {
@@ -91,11 +90,16 @@ public:
             case XCB_CIRCULATE_NOTIFY:
                 scheduleCheck();
                 break;
-            case XCB_UNMAP_NOTIFY:
+            case XCB_UNMAP_NOTIFY: {
+                const auto* unmap = static_cast<const xcb_unmap_notify_event_t*>(message);
                 // The window that had the keyboard may be gone.
-                if (static_cast<const xcb_unmap_notify_event_t*>(message)->event == m_root && givesKeyboard())
-                    scheduleCheck();
+                if (unmap->event == m_root && givesKeyboard()) scheduleCheck();
+                // A full-screen window unmapped while the program shows it
+                // is looked at once more, after the window manager's time.
+                for (const Watched& w : m_windows)
+                    if (w.window == unmap->window && w.keeping.fullScreen && !w.shownPlain) m_refusalWatch->start();
                 break;
+            }
             case XCB_BUTTON_PRESS:
             case XCB_GE_GENERIC:
                 if (const xcb_window_t clicked = pressedIn(m_c, event)) whenClicked(clicked);
@@ -184,8 +188,11 @@ private:
         m_timer = std::make_unique<QTimer>();
         m_timer->setSingleShot(true);
         QObject::connect(m_timer.get(), &QTimer::timeout, [this] { check(); });
+        // Single shot, armed when a full-screen window comes and when one is
+        // unmapped: nothing is polled.
         m_refusalWatch = std::make_unique<QTimer>();
-        m_refusalWatch->start(kRefusedAfter / 3);
+        m_refusalWatch->setSingleShot(true);
+        m_refusalWatch->setInterval(kRefusedAfter);
         QObject::connect(m_refusalWatch.get(), &QTimer::timeout, [this] { checkRefused(); });
         m_pacing = {};
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -226,21 +233,15 @@ private:
     // full screen: a break that is never seen would strand nobody but
     // would silently skip the rest.
     void checkRefused() {
-        const auto now = std::chrono::steady_clock::now();
         for (Watched& w : m_windows) {
-            if (!w.keeping.fullScreen || w.shownPlain) continue;
-            if (!w.qt || !w.qt->isVisible() || mapState(m_c, w.window) == XCB_MAP_STATE_VIEWABLE) {
-                w.unmappedSince.reset();
-            } else if (!w.unmappedSince) {
-                w.unmappedSince = now;
-            } else if (now - *w.unmappedSince >= kRefusedAfter) {
-                w.shownPlain = true;
-                std::fprintf(stderr,
-                             "pauzio: the window manager did not show the break full screen; "
-                             "it is shown as a window over the primary screen instead\n");
-                showAgainWithout(m_c, w.window, "_NET_WM_STATE_FULLSCREEN", "_NET_WM_FULLSCREEN_MONITORS");
-                xcb_flush(m_c);
-            }
+            if (!w.keeping.fullScreen || w.shownPlain || !w.qt || !w.qt->isVisible()) continue;
+            if (mapState(m_c, w.window) == XCB_MAP_STATE_VIEWABLE) continue;
+            w.shownPlain = true;
+            std::fprintf(stderr,
+                         "pauzio: the window manager did not show the break full screen; "
+                         "it is shown as a window over the primary screen instead\n");
+            showAgainWithout(m_c, w.window, "_NET_WM_STATE_FULLSCREEN", "_NET_WM_FULLSCREEN_MONITORS");
+            xcb_flush(m_c);
         }
     }
 
