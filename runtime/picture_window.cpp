@@ -101,7 +101,13 @@ void PictureWindow::showEvent(QShowEvent* e) {
     // Before the window is mapped: the server has its background when it
     // first shows it.
     if (useServerPicture()) stretchOnServer(size());
+    if (m_serverPicture) m_serverPicture->shown(true);
     QWidget::showEvent(e);
+}
+
+void PictureWindow::hideEvent(QHideEvent* e) {
+    if (m_serverPicture) m_serverPicture->shown(false);
+    QWidget::hideEvent(e);
 }
 
 void PictureWindow::resizeEvent(QResizeEvent* e) {

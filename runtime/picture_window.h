@@ -45,6 +45,7 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     QPaintEngine* paintEngine() const override;
 

@@ -24,6 +24,9 @@ public:
     // False if the server refused: the window is left as it was. From then
     // on the window's exposed parts are painted as the server exposes them.
     virtual bool stretchTo(QSize devicePixels) = 0;
+    // The window is about to be shown, or was hidden: what paints its
+    // exposes runs only in between.
+    virtual void shown(bool) {}
 };
 
 // An image the size of a native child window, kept as its background.

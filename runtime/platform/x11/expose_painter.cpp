@@ -78,17 +78,13 @@ std::unique_ptr<ExposePainter> ExposePainter::open() {
         xcb_disconnect(shared->c);
         return nullptr;
     }
-    Shared* s = shared.get();
-    shared->thread = std::thread([s] { s->run(); });
     return std::unique_ptr<ExposePainter>(new ExposePainter(std::move(shared)));
 }
 
 ExposePainter::ExposePainter(std::unique_ptr<Shared> shared) : m_shared(std::move(shared)) {}
 
 ExposePainter::~ExposePainter() {
-    m_shared->quit = true;
-    m_shared->wakeUp();
-    m_shared->thread.join();
+    pause();
     xcb_disconnect(m_shared->c);
     ::close(m_shared->wake);
 }
@@ -112,6 +108,21 @@ bool ExposePainter::paint(xcb_window_t window, xcb_render_picture_t source, xcb_
     std::free(error);
     stop();
     return false;
+}
+
+void ExposePainter::resume() {
+    Shared* s = m_shared.get();
+    if (s->thread.joinable()) return;
+    s->quit = false;
+    s->thread = std::thread([s] { s->run(); });
+}
+
+void ExposePainter::pause() {
+    Shared& s = *m_shared;
+    if (!s.thread.joinable()) return;
+    s.quit = true;
+    s.wakeUp();
+    s.thread.join();
 }
 
 void ExposePainter::stop() {

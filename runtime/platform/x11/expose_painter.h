@@ -14,7 +14,8 @@ namespace rt::detail::platform {
 
 class ExposePainter {
 public:
-    // Null where no second connection to the display can be had.
+    // Null where no second connection to the display can be had. The
+    // thread starts with resume().
     static std::unique_ptr<ExposePainter> open();
     ~ExposePainter();
     ExposePainter(const ExposePainter&) = delete;
@@ -27,6 +28,10 @@ public:
     bool paint(xcb_window_t window, xcb_render_picture_t source, xcb_render_picture_t target, QSize size);
     // Stops painting, before the pictures are freed.
     void stop();
+    // The thread runs only while the window is shown: a window built ahead
+    // of its break, or hidden, has none.
+    void resume();
+    void pause();
 
 private:
     struct Shared;

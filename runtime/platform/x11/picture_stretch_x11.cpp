@@ -109,6 +109,15 @@ public:
         return true;
     }
 
+    void shown(bool shown) override {
+        m_shown = shown;
+        if (!m_painter) return;
+        if (shown)
+            m_painter->resume();
+        else
+            m_painter->pause();
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -137,7 +146,10 @@ private:
         // The pictures are made on this connection: the server has them
         // before the painter's connection names them.
         std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
-        if (!m_painter->paint(m_layout.window, m_picture, m_target, m_stretched)) m_painter.reset();
+        if (!m_painter->paint(m_layout.window, m_picture, m_target, m_stretched))
+            m_painter.reset();
+        else if (m_shown)
+            m_painter->resume();
     }
 
     void composite(QRect area) {
@@ -183,6 +195,7 @@ private:
     xcb_render_picture_t m_target = 0;
     std::unique_ptr<ExposePainter> m_painter;
     bool m_painterTried = false;
+    bool m_shown = false;
 };
 
 }  // namespace
