@@ -14,4 +14,9 @@ namespace rt::detail::platform {
 // answers, where there is none, or where the platform has no such bus.
 std::string leaveSilentSessionBus();
 
+// The address a client of the session bus connects to: the one set in the
+// environment, or else the user's bus in the runtime folder; empty where
+// there is neither.
+std::string sessionBusAddress();
+
 }  // namespace rt::detail::platform

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "instance_bus.h"
+#include "platform/session_bus.h"
 
 namespace reminder::x11 {
 namespace {
@@ -32,10 +33,8 @@ std::string hexHash(const std::string& text) {
 }
 
 std::string markerPath() {
-    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string address = rt::detail::platform::sessionBusAddress();
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    // With no address, a client takes the user's bus in XDG_RUNTIME_DIR.
-    const std::string address = bus && *bus ? bus : std::string(runtime ? runtime : "") + "/bus";
     const std::string name = "pauzio-" + std::to_string(getuid()) + "-" + hexHash(address) + ".lock";
     return (runtime && *runtime == '/' ? std::string(runtime) : std::string("/tmp")) + "/" + name;
 }

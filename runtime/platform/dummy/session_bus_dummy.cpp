@@ -4,5 +4,6 @@
 namespace rt::detail::platform {
 
 std::string leaveSilentSessionBus() { return {}; }
+std::string sessionBusAddress() { return {}; }
 
 }  // namespace rt::detail::platform

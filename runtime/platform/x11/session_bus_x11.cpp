@@ -38,16 +38,19 @@ std::string unixAddress(const std::string& path) {
 
 }  // namespace
 
-std::string leaveSilentSessionBus() {
+std::string sessionBusAddress() {
     const char* set = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    std::string address = set ? set : "";
+    if (set && *set) return set;
     // With no address, a client takes the user's bus in XDG_RUNTIME_DIR when
     // it is there (and otherwise starts one of its own, which is not checked).
-    if (address.empty()) {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!runtime || !*runtime) return {};
-        address = unixAddress(std::string(runtime) + "/bus");
-    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return {};
+    return unixAddress(std::string(runtime) + "/bus");
+}
+
+std::string leaveSilentSessionBus() {
+    const std::string address = sessionBusAddress();
+    if (address.empty()) return {};
     if (x11::probeBus(address, x11::kBusAnswerLimit) != x11::BusAnswer::silent) return {};
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return givenUp("session", address,
