@@ -204,7 +204,7 @@ def cmd_tick(args):
         prog.stop()
         raise SystemExit("pauzio_e2e: no window")
     time.sleep(1)
-    click_start()
+    _, clicked = click_start()
     # The main thread's wakes, watched without stopping it (its id is the
     # process id).
     wakes = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "wakes.py"),
@@ -230,28 +230,46 @@ def cmd_tick(args):
     prog.stop()
 
     woken = read_wakes(wake_log)
+    hour_s = hour_ms / 1000
     results = []
     for s in samples:
+        # Its due moment: the click + n hours, for the hour it came in.
+        n = max(1, round((s["map"] - clicked) / hour_s))
+        due = clicked + n * hour_s
+        after_due = [d for d in s["damage"] if d[0] >= due]
+        last_from_due = last_in_burst(after_due)
+        r = {"hour": n, "due": due, "due_to_map_ms": (s["map"] - due) * 1000,
+             "due_to_last_damage_ms": (last_from_due - due) * 1000 if last_from_due else None,
+             "check": s["check"]}
         tick = tick_before(woken, s["map"])
-        if tick is None:
-            continue
-        after = [d for d in s["damage"] if d[0] >= tick]
-        covered = full_cover_time(after, width, height)
-        last_burst = last_in_burst(after)
-        results.append({"tick": tick, "tick_to_map_ms": (s["map"] - tick) * 1000,
-                        "tick_to_full_damage_ms": (covered - tick) * 1000 if covered else None,
-                        "tick_to_last_damage_ms": (last_burst - tick) * 1000 if last_burst else None,
-                        "damage": [(round((d[0] - tick) * 1000, 2),) + d[1:] for d in after[:40]],
-                        "check": s["check"]})
-    painted = [r["tick_to_last_damage_ms"] for r in results if r["tick_to_last_damage_ms"] is not None
-               and r["check"]["ok"]]
-    out = {"size": args.size, "hour_ms": hour_ms, "samples": results,
+        if tick is not None:
+            after = [d for d in s["damage"] if d[0] >= tick]
+            covered = full_cover_time(after, width, height)
+            last_burst = last_in_burst(after)
+            r.update({"tick": tick, "due_to_tick_ms": (tick - due) * 1000,
+                      "tick_to_map_ms": (s["map"] - tick) * 1000,
+                      "tick_to_full_damage_ms": (covered - tick) * 1000 if covered else None,
+                      "tick_to_last_damage_ms": (last_burst - tick) * 1000 if last_burst else None,
+                      "damage": [(round((d[0] - tick) * 1000, 2),) + d[1:] for d in after[:40]]})
+        results.append(r)
+
+    def figures(key):
+        return [r[key] for r in results if r.get(key) is not None and r["check"]["ok"]]
+
+    painted = figures("tick_to_last_damage_ms")
+    from_due = figures("due_to_last_damage_ms")
+    out = {"size": args.size, "hour_ms": hour_ms, "clicked": clicked, "samples": results,
+           # From the due moment on the grid of the click, as a person
+           # would time it.
+           "due_paint_ms_median": statistics.median(from_due) if from_due else None,
+           "due_paint_ms_max": max(from_due) if from_due else None,
+           "due_first_paint_ms": results[0]["due_to_last_damage_ms"] if results else None,
+           "due_tick_ms_median": statistics.median(figures("due_to_tick_ms")) if figures("due_to_tick_ms") else None,
+           # From the program's own tick.
            "paint_ms_median": statistics.median(painted) if painted else None,
            "paint_ms_max": max(painted) if painted else None,
-           # The first break teaches the program what its hourly tick
-           # loads; the later ones are built ahead.
-           "first_paint_ms": results[0]["tick_to_last_damage_ms"] if results else None,
-           "map_ms_median": statistics.median(r["tick_to_map_ms"] for r in results) if results else None,
+           "first_paint_ms": results[0].get("tick_to_last_damage_ms") if results else None,
+           "map_ms_median": statistics.median(figures("tick_to_map_ms")) if figures("tick_to_map_ms") else None,
            "all_looked_right": all(s["check"]["ok"] for s in samples)}
     write(args.out, out)
 
@@ -503,7 +521,7 @@ def main():
     p = sub.add_parser("tick")
     p.add_argument("out")
     p.add_argument("--size", default="1920x1080")
-    p.add_argument("--ticks", type=int, default=5)
+    p.add_argument("--ticks", type=int, default=6)
     p.add_argument("--hour-ms", type=int, default=3000)
     p = sub.add_parser("tickcpu")
     p.add_argument("out")

@@ -134,11 +134,20 @@ def figure_row(label, value, digits):
     rows.append([label, fmt(value, digits), "", "", "", "", "", ""])
 
 
-# The break's latency: Pauzio from its hourly tick, the peers from the
-# request, all to the last drawing of the first burst after the map.
+# The break's latency: Pauzio from its due moment on the grid of the Start
+# click (the click as the X server took it + n hours), the peers from the
+# request, all to the last drawing of the first burst after the map. The
+# goal is one frame at 60 Hz.
+FRAME_MS = 1000 / 60
+
+
+def grid_paint(t):
+    return t.get("due_paint_ms_median") if t else None
+
+
 t = tick["1920x1080"]
 if t:
-    values = {"pauzio": t["paint_ms_median"]}
+    values = {"pauzio": grid_paint(t)}
     values.update({n: peerbreak[n]["paint_ms_median"] for n in peers if peerbreak.get(n)})
     cells = [fmt(values.get(n)) for n, _ in PROGRAMS]
     # Safe Eyes' break on request sleeps one second on purpose before it
@@ -147,22 +156,29 @@ if t:
         cells[2] += " (1-s sleep)"
     ratios = [ratio(values.get("pauzio"), values.get("workrave")), "not ranked"]
     measured = [values[n] for n in values if n == "workrave" and values[n] is not None]
-    ok = (t["paint_ms_median"] is not None and t["paint_ms_median"] <= 16 and t["all_looked_right"]
-          and all(t["paint_ms_median"] < v for v in measured))
-    rows.append([f"Break fully on the screen, 1920x1080, ms (Pauzio: hour up; peers: request; median of "
-                 f"{len(t['samples'])}; Pauzio's max {fmt(t['paint_ms_max'])})"] + cells + ratios
-                + ["≤ 16 and below Workrave", verdict(ok) if measured or not peers else verdict(None)])
-for size, limit in (("1920x1080", None), ("3840x2160", 25)):
+    ok = (grid_paint(t) is not None and grid_paint(t) <= FRAME_MS and t["all_looked_right"]
+          and all(grid_paint(t) < v for v in measured))
+    rows.append([f"Break fully on the screen, 1920x1080, ms (Pauzio: from its due moment on the grid of the "
+                 f"click; peers: from the request; median of {len(t['samples'])}; Pauzio's max "
+                 f"{fmt(t.get('due_paint_ms_max'))})"] + cells + ratios
+                + ["≤ 1 frame (16.7) and below Workrave", verdict(ok) if measured or not peers else verdict(None)])
+for size in ("1920x1080", "3840x2160"):
     t = tick[size]
     if not t:
         continue
-    if limit:
-        ok = t["paint_ms_median"] is not None and t["paint_ms_median"] <= limit and t["all_looked_right"]
-        pauzio_row(f"Break fully on the screen, {size}, ms (hour up; median of {len(t['samples'])}; "
-                   f"max {fmt(t['paint_ms_max'])})", t["paint_ms_median"], 1, f"≤ {limit}", ok)
-    figure_row(f"Hour up to rest window mapped, {size}, ms (median)", t["map_ms_median"], 1)
-    if t.get("first_paint_ms") is not None:
-        figure_row(f"First break of a run (not built ahead), {size}, ms", t["first_paint_ms"], 1)
+    if size != "1920x1080":
+        ok = grid_paint(t) is not None and grid_paint(t) <= FRAME_MS and t["all_looked_right"]
+        pauzio_row(f"Break fully on the screen, {size}, ms (from its due moment on the grid of the click; median "
+                   f"of {len(t['samples'])}; max {fmt(t.get('due_paint_ms_max'))})", grid_paint(t), 1,
+                   "≤ 1 frame (16.7)", ok)
+    first = t.get("due_first_paint_ms")
+    if first is not None:
+        pauzio_row(f"First break of a run (built ahead too), {size}, ms from its due moment", first, 1,
+                   "≤ 1 frame (16.7)", first <= FRAME_MS)
+    figure_row(f"Due moment to the program's hourly tick, {size}, ms (median)", t.get("due_tick_ms_median"), 1)
+    figure_row(f"Hourly tick to the break fully on the screen, {size}, ms (median; max {fmt(t['paint_ms_max'])})",
+               t["paint_ms_median"], 1)
+    figure_row(f"Hourly tick to rest window mapped, {size}, ms (median)", t["map_ms_median"], 1)
 for size in ("1920x1080", "3840x2160"):
     c = tickcpu[size]
     if c:

@@ -214,7 +214,11 @@ def screenshot(box=None):
 
 def click_start(title="PauzioV0.1"):
     """Clicks Pauzio's start button (client 64..136, 8..40) and checks that
-    the caption changed."""
+    the caption changed. Returns the window and the moment of the click: the
+    press and release are sent through XTest on a connection of the
+    script's own, and the moment is taken when the server has answered a
+    request sent after them, so it has taken the click by then (the
+    program sees it a moment later, which counts against it)."""
     deadline = time.time() + 10
     wid = None
     while wid is None and time.time() < deadline:
@@ -226,8 +230,15 @@ def click_start(title="PauzioV0.1"):
     g = xwininfo_geometry(wid)
     box = (g["x"] + 64, g["y"] + 8, g["x"] + 136, g["y"] + 40)
     before = screenshot(box).tobytes()
-    subprocess.run(["xdotool", "mousemove", str(g["x"] + 100), str(g["y"] + 24), "click", "1"], check=True)
+    d = xdisplay.Display()
+    d.screen().root.warp_pointer(g["x"] + 100, g["y"] + 24)
+    d.sync()
+    time.sleep(0.05)
+    d.xtest_fake_input(X.ButtonPress, 1)
+    d.xtest_fake_input(X.ButtonRelease, 1)
+    d.sync()
     clicked = time.time()
+    d.close()
     for _ in range(100):
         time.sleep(0.02)
         if screenshot(box).tobytes() != before:

@@ -73,6 +73,7 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .openBreak = std::move(openBreak),
         .makeTimer = rt::makeTimer,
         .now = rt::now,
+        .armedFrom = rt::armedFrom,
         .showNotice = showNotice,
         .withdrawNotice = [] { around().notices.withdraw(); },
         .awayLongEnough = awayLongEnough,

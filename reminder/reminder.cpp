@@ -31,7 +31,7 @@ void Reminder::arm(int intervalMs) {
     clearSteering();
     m_resume->disarm();
     m_interval = intervalMs;
-    m_origin = m_hooks.now();
+    m_origin = m_hooks.armedFrom ? m_hooks.armedFrom() : m_hooks.now();
     m_state = State::armed;
     m_ticks->arm(intervalMs);
     armNotice();

@@ -30,10 +30,11 @@ public:
         std::function<void()> openBreak;  // raises the timer's tick: the break opens
         std::function<std::unique_ptr<rt::TickSource>(std::function<void()>)> makeTimer;  // on the same clock
         std::function<Millis()> now;                                                      // that clock
-        std::function<void(int seconds)> showNotice;                                      // the notice before a break
-        std::function<void()> withdrawNotice;  // the notice is no longer true
-        std::function<bool()> awayLongEnough;  // nobody there: a break would find no one
-        std::function<bool()> breakShown;      // a break is up
+        std::function<Millis()> armedFrom = nullptr;  // when Start was clicked, on it (null: now)
+        std::function<void(int seconds)> showNotice;  // the notice before a break
+        std::function<void()> withdrawNotice;         // the notice is no longer true
+        std::function<bool()> awayLongEnough;         // nobody there: a break would find no one
+        std::function<bool()> breakShown;             // a break is up
         // Where breaks wait while the person presents or does not want to
         // be disturbed (null: never): whether one must wait now, and a watch
         // that calls back once that ends (nothing is watched while no break

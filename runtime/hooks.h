@@ -29,6 +29,10 @@ public:
 // (monotonic; simulated in tests).
 Millis now();
 
+// The moment a grid armed now counts from: the person's click whose handler
+// runs, or now.
+Millis armedFrom();
+
 // A timer of the caller's own on that clock.
 std::unique_ptr<TickSource> makeTimer(std::function<void()> onTick);
 

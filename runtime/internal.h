@@ -18,6 +18,7 @@
 #include "clock.h"
 #include "form.h"
 #include "platform/display_lost.h"
+#include "platform/input_age.h"
 #include "platform/window_stacking.h"
 #include "window_host.h"
 
@@ -73,6 +74,12 @@ public:
     bool quitPending = false;
     std::function<bool()> trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     std::function<int(int)> rewriteInterval = nullptr;
+    // How long ago an input event with this stamp happened, if known.
+    std::function<std::optional<Millis>(unsigned long)> inputAge = platform::inputEventAge;
+    // While a click from the person is handled: when it happened, on the
+    // clock. A timer armed by its handler counts from then.
+    std::optional<Millis> inputMoment;
+    Millis armedFrom() const;
     // Set: the JPEG every window with a background picture shows instead of
     // its own (empty: one that cannot be decoded). Tests only.
     std::optional<std::span<const unsigned char>> pictureOverride;

@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "ico.h"
 #include "internal.h"
@@ -35,6 +36,11 @@ Unit& Runtime::require(UnitRef ref) {
     LoadedWindow& w = require(ref.window);
     if (ref.unit < 0 || static_cast<std::size_t>(ref.unit) >= w.units.size()) fatalError("组件不存在");
     return w.units[static_cast<std::size_t>(ref.unit)];
+}
+
+Millis Runtime::armedFrom() const {
+    const Millis now = clock->now();
+    return inputMoment && *inputMoment <= now ? *inputMoment : now;
 }
 
 void Runtime::raise(WindowId id, UnitId unit, int event, std::int32_t argument) {
@@ -261,7 +267,10 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     if (!modal) return true;
 
     detail::disableOthers(*live);
+    // What happens in the modal window's loop is not the click's doing.
+    const std::optional<Millis> moment = std::exchange(runtime.inputMoment, std::nullopt);
     runtime.clock->run([&runtime, id] { return !runtime.find(id) || runtime.quitPending; });
+    runtime.inputMoment = moment;
     return true;
 }
 
@@ -302,6 +311,8 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
 }
 
 Millis now() { return Runtime::get().clock->now(); }
+
+Millis armedFrom() { return Runtime::get().armedFrom(); }
 
 std::unique_ptr<TickSource> makeTimer(std::function<void()> onTick) {
     return Runtime::get().clock->makeTickSource(std::move(onTick));

@@ -2,11 +2,17 @@
 // boxes, buttons and labels, hidden at the design size.
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextDocument>
+#include <optional>
+#include <utility>
 
 #include "internal.h"
 #include "jpeg_decoder.h"
@@ -39,11 +45,53 @@ QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
     return edit;
 }
 
+// A push button that knows, while it handles the release (or the space bar)
+// that clicks it, when the person did so.
+class Button final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::optional<unsigned long> handledStamp() const { return m_stamp; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const auto done = handling(e);
+        QPushButton::mouseReleaseEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        const auto done = handling(e);
+        QPushButton::keyReleaseEvent(e);
+    }
+
+private:
+    // The stamp, until the event is handled; a handler may have deleted
+    // the button by then.
+    QScopeGuard<std::function<void()>> handling(const QInputEvent* e) {
+        m_stamp = e->timestamp();
+        return qScopeGuard(std::function<void()>([self = QPointer<Button>(this)] {
+            if (self) self->m_stamp.reset();
+        }));
+    }
+
+    std::optional<unsigned long> m_stamp;
+};
+
+// Raises the click; while its handlers run, the runtime knows when the
+// person clicked, if the button was clicked by an input event whose age is
+// known (not by the program, nor by a shortcut's delayed click).
+void raiseClick(const Button* button, WindowId window, UnitId unit) {
+    auto& runtime = Runtime::get();
+    std::optional<Millis> moment;
+    if (const auto stamp = button->handledStamp())
+        if (const auto age = runtime.inputAge(*stamp)) moment = runtime.clock->now() - *age;
+    const std::optional<Millis> outer = std::exchange(runtime.inputMoment, moment);
+    const auto restore = qScopeGuard([&runtime, outer] { runtime.inputMoment = outer; });
+    runtime.raise(window, unit, event::click);
+}
+
 QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
-    auto* button = new QPushButton(fromCrLf(d.settings.text), host);
+    auto* button = new Button(fromCrLf(d.settings.text), host);
     const WindowId window = host->id();
-    QObject::connect(button, &QPushButton::clicked,
-                     [window, unit] { Runtime::get().raise(window, unit, event::click); });
+    QObject::connect(button, &QPushButton::clicked, [button, window, unit] { raiseClick(button, window, unit); });
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(d.settings.tabStop ? Qt::StrongFocus : Qt::NoFocus);

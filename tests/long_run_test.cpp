@@ -1,6 +1,9 @@
 // Long runs in simulated time: a working day and a thousand breaks, with
 // windows, widgets, timers and tray icons back where they were after each.
+#include "around_breaks.h"
+#include "platform/input_age.h"
 #include "program_fixture.h"
+#include "reminder.h"
 #include "schedule_seams.h"
 
 namespace {
@@ -109,6 +112,69 @@ private slots:
             QVERIFY2(
                 run.opened[k - 1] == k * hour,
                 qPrintable(QString("break %1 opened at %2 ms, not %3").arg(k).arg(run.opened[k - 1]).arg(k * hour)));
+    }
+
+    // The grid counts from the person's click, which the windowing system
+    // stamped, not from the moment the program got to handling it; a click
+    // of unknown age, or one the program made, counts from its handling.
+    void breaksCountFromTheClick_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<int>("ageMs");  // -1: the stamp's age is unknown
+        QTest::addColumn<int>("expectedOrigin");
+        QTest::addRow("a click handled 40 ms after it came") << true << 40 << 960;
+        QTest::addRow("a click handled at once") << true << 0 << 1000;
+        QTest::addRow("a stamp from another clock") << true << -1 << 1000;
+        QTest::addRow("a click made by the program") << false << 40 << 1000;
+    }
+
+    void breaksCountFromTheClick() {
+        QFETCH(bool, byMouse);
+        QFETCH(int, ageMs);
+        QFETCH(int, expectedOrigin);
+        rt::testing::overridePicture(std::span<const unsigned char>());
+        rt::testing::overrideInputAge([ageMs](unsigned long) -> std::optional<std::int64_t> {
+            if (ageMs < 0) return std::nullopt;
+            return ageMs;
+        });
+        ProgramRun run;
+        Millis untilNext = -1;
+        run.at(1000, [byMouse, &run, &untilNext] {
+            if (byMouse)
+                QTest::mouseClick(startStopButton(), Qt::LeftButton);
+            else
+                startStopButton()->click();
+            untilNext = *reminder::current()->nextBreak() - rt::sim::now();
+            // A timer armed later, away from any click, counts from then.
+            run.after(10 * minute, [] { QVERIFY(rt::armedFrom() == rt::now()); });
+        });
+        run.run(3 * hour + 10 * minute);
+        rt::testing::overrideInputAge(nullptr);
+        QCOMPARE(untilNext, expectedOrigin + hour - 1000);
+        QCOMPARE(int(run.opened.size()), 3);
+        for (int k = 1; k <= 3; ++k) QCOMPARE(run.opened[k - 1], expectedOrigin + k * hour);
+    }
+
+    // The age of a stamp on a 32-bit millisecond clock that wraps.
+    void stampAges_data() {
+        QTest::addColumn<uint>("stamp");
+        QTest::addColumn<uint>("now");
+        QTest::addColumn<int>("age");  // -1: none
+        QTest::addRow("3 ms ago") << 1000u << 1003u << 3;
+        QTest::addRow("this very millisecond") << 5u << 5u << 0;
+        QTest::addRow("across the wrap") << 0xFFFFFFFEu << 2u << 4;
+        QTest::addRow("the oldest taken") << 1000u << 1250u << 250;
+        QTest::addRow("older than any event being handled") << 1000u << 1251u << -1;
+        QTest::addRow("a stamp ahead of now") << 1003u << 1000u << -1;
+        QTest::addRow("another clock altogether") << 0u << 3'600'000u << -1;
+    }
+
+    void stampAges() {
+        QFETCH(uint, stamp);
+        QFETCH(uint, now);
+        QFETCH(int, age);
+        const auto got = rt::detail::platform::ageOnWrappingClock(stamp, now);
+        QCOMPARE(got.has_value(), age >= 0);
+        if (got) QCOMPARE(int(*got), age);
     }
 };
 

@@ -75,6 +75,10 @@ void overrideTrayAvailable(std::optional<bool> available) {
         {.trayAvailable = [] { return g_trayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable()); }});
 }
 
+void overrideInputAge(std::function<std::optional<std::int64_t>(unsigned long)> age) {
+    Runtime::get().inputAge = age ? std::move(age) : detail::platform::inputEventAge;
+}
+
 void setWindowObserver(std::function<void(WindowId, bool)> observer) {
     g_observer = std::move(observer);
     watchWindowsOnceRunning();

@@ -5,6 +5,7 @@
 // program has none of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -34,6 +35,10 @@ void rewriteIntervals(std::function<int(int)> rewrite);
 // (an empty one for none), from their first paint; nullopt gives them theirs
 // again. Callable before the application object exists.
 void overridePicture(std::optional<std::span<const unsigned char>> picture);
+
+// How old the runtime takes an input event with this stamp to be (nothing:
+// unknown); null gives it the platform's answer again.
+void overrideInputAge(std::function<std::optional<std::int64_t>(unsigned long stamp)> age);
 
 // Replaces this run's launch, as if read from the command line.
 void setLaunch(const reminder::Launch& launch);

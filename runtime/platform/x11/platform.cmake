@@ -7,6 +7,7 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(Threads REQUIRED)
 target_sources(pauzio_runtime PRIVATE
+    platform/x11/input_age_x11.cpp
     platform/x11/process_end_posix.cpp
     platform/x11/bus_probe.cpp
     platform/x11/fonts_ahead_fontconfig.cpp
