@@ -25,9 +25,11 @@ namespace {
 QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
     auto* edit = new QPlainTextEdit(host);
     const auto& s = d.settings;
-    edit->setPlainText(fromCrLf(s.text));
-    edit->setReadOnly(s.readOnly);
-    if (s.readOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Everything that changes how the text is laid out comes before the
+    // text: it is laid out once, in its own font, and no other font (with
+    // its fallbacks for the script) is loaded for it on the way.
+    applyFont(edit, s);
+    edit->document()->setDocumentMargin(2);
     edit->setLineWrapMode(s.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -39,9 +41,10 @@ QWidget* makeEditBox(WindowHost* host, const UnitDescription& d) {
     palette.setColor(QPalette::Base, toColour(s.backgroundColour));
     palette.setColor(QPalette::Text, toColour(s.textColour));
     edit->setPalette(palette);
-    edit->document()->setDocumentMargin(2);
     edit->setFocusPolicy(s.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    applyFont(edit, s);
+    edit->setReadOnly(s.readOnly);
+    if (s.readOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setPlainText(fromCrLf(s.text));
     return edit;
 }
 
