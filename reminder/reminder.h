@@ -30,7 +30,7 @@ public:
         std::function<void()> openBreak;  // raises the timer's tick: the break opens
         std::function<std::unique_ptr<rt::TickSource>(std::function<void()>)> makeTimer;  // on the same clock
         std::function<Millis()> now;                                                      // that clock
-        std::function<Millis()> armedFrom = nullptr;  // when Start was clicked, on it (null: now)
+        std::function<Millis()> armedFrom = nullptr;  // when the grid armed now starts, on it (null: now)
         std::function<void(int seconds)> showNotice;  // the notice before a break
         std::function<void()> withdrawNotice;         // the notice is no longer true
         std::function<bool()> awayLongEnough;         // nobody there: a break would find no one

@@ -79,7 +79,8 @@ public:
     // While a click from the person is handled: when it happened, on the
     // clock. A timer armed by its handler counts from then.
     std::optional<Millis> inputMoment;
-    Millis armedFrom() const;
+    // The moment a grid armed now on this clock counts from.
+    Millis armedFrom(Clock& on) const;
     // Set: the JPEG every window with a background picture shows instead of
     // its own (empty: one that cannot be decoded). Tests only.
     std::optional<std::span<const unsigned char>> pictureOverride;

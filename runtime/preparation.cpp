@@ -66,7 +66,7 @@ public:
     void arm(int interval) override {
         m_prepared.reset();
         m_interval = interval;
-        m_origin = Runtime::get().armedFrom();
+        m_origin = Runtime::get().armedFrom(m_clock);
         m_done = 0;
         armNext();
     }

@@ -38,8 +38,8 @@ Unit& Runtime::require(UnitRef ref) {
     return w.units[static_cast<std::size_t>(ref.unit)];
 }
 
-Millis Runtime::armedFrom() const {
-    const Millis now = clock->now();
+Millis Runtime::armedFrom(Clock& on) const {
+    const Millis now = on.now();
     return inputMoment && *inputMoment <= now ? *inputMoment : now;
 }
 
@@ -312,7 +312,10 @@ void placeAlwaysOnTop(std::uintptr_t handle) {
 
 Millis now() { return Runtime::get().clock->now(); }
 
-Millis armedFrom() { return Runtime::get().armedFrom(); }
+Millis armedFrom() {
+    auto& runtime = Runtime::get();
+    return runtime.armedFrom(*runtime.clock);
+}
 
 std::unique_ptr<TickSource> makeTimer(std::function<void()> onTick) {
     return Runtime::get().clock->makeTickSource(std::move(onTick));
