@@ -86,9 +86,14 @@ harness_now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # The program's mapped windows other than the one given, larger than a tray
 # icon: the rest window while it is up.
 harness_other_window() {
-    local main=$1 id x y w h
+    local main=$1 id x y w h parent
     for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
         ((id == main)) && continue
+        # A native child of one of the program's windows (the rest window's
+        # label) is no window of its own: a search that runs while the window
+        # manager reparents the rest window can list the label first.
+        parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id:/ {print $4}')
+        [[ -n "$parent" ]] && xprop -id "$parent" _NET_WM_PID 2>/dev/null | grep -q "= $APP_PID\$" && continue
         read -r x y w h <<<"$(harness_geometry "$id")"
         if ((w > 64 && h > 64)); then echo "$id"; return 0; fi
     done
