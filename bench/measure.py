@@ -194,15 +194,20 @@ def tick_before(wakes, t_map, quiet=0.1):
 
 def cmd_tick(args):
     width, height = (int(v) for v in args.size.split("x"))
-    hour_ms = args.hour_ms
     wake_log = os.path.join(args.home, f"tick-{args.size}.wakes")
     watcher = Watcher(with_damage=True)
-    prog = Program("pauzio_e2e", args.home, {"PAUZIO_E2E_HOUR_MS": str(hour_ms)})
+    if args.interval_minutes:
+        # The program as shipped, in real time: breaks every few minutes.
+        hour_ms = args.interval_minutes * 60_000
+        prog = Program("pauzio", args.home, args=["--interval", str(args.interval_minutes), "--break", "1"])
+    else:
+        hour_ms = args.hour_ms
+        prog = Program("pauzio_e2e", args.home, {"PAUZIO_E2E_HOUR_MS": str(hour_ms)})
     prog.start()
     t, _ = watcher.wait_owned_window(prog.pids, 60)
     if t is None:
         prog.stop()
-        raise SystemExit("pauzio_e2e: no window")
+        raise SystemExit(f"{prog.cmd[0]}: no window")
     time.sleep(1)
     _, clicked = click_start()
     # The main thread's wakes, watched without stopping it (its id is the
@@ -523,6 +528,8 @@ def main():
     p.add_argument("--size", default="1920x1080")
     p.add_argument("--ticks", type=int, default=6)
     p.add_argument("--hour-ms", type=int, default=3000)
+    p.add_argument("--interval-minutes", type=int, default=0,
+                   help="time the shipped program with --interval MINUTES in real time instead")
     p = sub.add_parser("tickcpu")
     p.add_argument("out")
     p.add_argument("--size", default="1920x1080")

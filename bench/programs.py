@@ -51,7 +51,7 @@ def program_command(name):
 
 
 class Program:
-    def __init__(self, name, home, extra_env=None, prefix=()):
+    def __init__(self, name, home, extra_env=None, prefix=(), args=()):
         self.buses = Buses()
         env = dict(os.environ)
         env.update(self.buses.env)
@@ -59,7 +59,7 @@ class Program:
         for var in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             env.pop(var, None)
         env.update(extra_env or {})
-        self.cmd = list(prefix) + program_command(name)
+        self.cmd = list(prefix) + program_command(name) + list(args)
         self.env = env
         self.proc = None
 
