@@ -261,20 +261,26 @@ def cmd_tick(args):
     def figures(key):
         return [r[key] for r in results if r.get(key) is not None and r["check"]["ok"]]
 
-    painted = figures("tick_to_last_damage_ms")
-    from_due = figures("due_to_last_damage_ms")
+    def median_of(key):
+        values = figures(key)
+        return statistics.median(values) if values else None
+
+    def max_of(key):
+        values = figures(key)
+        return max(values) if values else None
+
     out = {"size": args.size, "hour_ms": hour_ms, "clicked": clicked, "samples": results,
            # From the due moment on the grid of the click, as a person
            # would time it.
-           "due_paint_ms_median": statistics.median(from_due) if from_due else None,
-           "due_paint_ms_max": max(from_due) if from_due else None,
+           "due_paint_ms_median": median_of("due_to_last_damage_ms"),
+           "due_paint_ms_max": max_of("due_to_last_damage_ms"),
            "due_first_paint_ms": results[0]["due_to_last_damage_ms"] if results else None,
-           "due_tick_ms_median": statistics.median(figures("due_to_tick_ms")) if figures("due_to_tick_ms") else None,
+           "due_tick_ms_median": median_of("due_to_tick_ms"),
            # From the program's own tick.
-           "paint_ms_median": statistics.median(painted) if painted else None,
-           "paint_ms_max": max(painted) if painted else None,
+           "paint_ms_median": median_of("tick_to_last_damage_ms"),
+           "paint_ms_max": max_of("tick_to_last_damage_ms"),
            "first_paint_ms": results[0].get("tick_to_last_damage_ms") if results else None,
-           "map_ms_median": statistics.median(figures("tick_to_map_ms")) if figures("tick_to_map_ms") else None,
+           "map_ms_median": median_of("tick_to_map_ms"),
            "all_looked_right": all(s["check"]["ok"] for s in samples)}
     write(args.out, out)
 

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTextDocument>
 #include <optional>
@@ -57,22 +56,21 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const auto done = handling(e);
-        QPushButton::mouseReleaseEvent(e);
+        whileHandling(e, [&] { QPushButton::mouseReleaseEvent(e); });
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        const auto done = handling(e);
-        QPushButton::keyReleaseEvent(e);
+        whileHandling(e, [&] { QPushButton::keyReleaseEvent(e); });
     }
 
 private:
     // The stamp, until the event is handled; a handler may have deleted
     // the button by then.
-    QScopeGuard<std::function<void()>> handling(const QInputEvent* e) {
+    template <typename Handle>
+    void whileHandling(const QInputEvent* e, Handle handle) {
+        const QPointer<Button> self(this);
         m_stamp = e->timestamp();
-        return qScopeGuard(std::function<void()>([self = QPointer<Button>(this)] {
-            if (self) self->m_stamp.reset();
-        }));
+        handle();
+        if (self) m_stamp.reset();
     }
 
     std::optional<unsigned long> m_stamp;
@@ -87,8 +85,8 @@ void raiseClick(const Button* button, WindowId window, UnitId unit) {
     if (const auto stamp = button->handledStamp())
         if (const auto age = runtime.inputAge(*stamp)) moment = runtime.clock->now() - *age;
     const std::optional<Millis> outer = std::exchange(runtime.inputMoment, moment);
-    const auto restore = qScopeGuard([&runtime, outer] { runtime.inputMoment = outer; });
     runtime.raise(window, unit, event::click);
+    runtime.inputMoment = outer;
 }
 
 QWidget* makeButton(WindowHost* host, const UnitDescription& d, UnitId unit) {
