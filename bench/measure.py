@@ -184,10 +184,11 @@ def read_wakes(path):
 
 def tick_before(wakes, t_map, quiet=0.1):
     """The hour's tick: the first time the main thread ran after at least
-    `quiet` seconds of rest, before the rest window was mapped."""
+    `quiet` seconds of rest, before the rest window was mapped. The first
+    wake written down counts as after rest: the watch starts after a rest."""
     before = [w for w in wakes if w <= t_map]
-    for i in range(len(before) - 1, 0, -1):
-        if before[i] - before[i - 1] >= quiet:
+    for i in range(len(before) - 1, -1, -1):
+        if i == 0 or before[i] - before[i - 1] >= quiet:
             return before[i]
     return None
 
@@ -211,9 +212,9 @@ def cmd_tick(args):
     time.sleep(1)
     _, clicked = click_start()
     # The main thread's wakes, watched without stopping it (its id is the
-    # process id).
+    # process id), only around each due moment.
     wakes = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "wakes.py"),
-                              str(prog.proc.pid), wake_log])
+                              str(prog.proc.pid), wake_log, f"{clicked + hour_ms / 1000:.6f}", str(hour_ms / 1000)])
     samples = []
     for k in range(args.ticks):
         t_map, rest = watcher.wait_owned_window(prog.pids, 2 * hour_ms / 1000 + 10, min_size=(width, height))

@@ -84,7 +84,9 @@ session() {
     (
         # shellcheck source=../tests/e2e/harness.sh
         source "$root/tests/e2e/harness.sh"
-        PAUZIO_TRAY=trayer harness_start "$size"
+        # The desktop draws its background once, as every desktop draws its
+        # wallpaper as it starts.
+        HARNESS_BACKGROUND='#2e4a62' PAUZIO_TRAY=trayer harness_start "$size"
         export BENCH_DESKTOP_PIDS="${HARNESS_PIDS[*]}"
         "$python" "$here/measure.py" "$@"
     )

@@ -4,7 +4,9 @@
 # then call harness_start [WIDTHxHEIGHT]; harness_stop runs on exit.
 #
 # Environment: PAUZIO_WM (openbox|xfwm4|refuse-full-screen), PAUZIO_TRAY (trayer|none),
-# PAUZIO_SHOTS (a folder to keep screenshots in).
+# PAUZIO_SHOTS (a folder to keep screenshots in), HARNESS_BACKGROUND (a colour
+# the desktop's background is drawn in once it is up, as a desktop draws its
+# wallpaper; unset: the bare server's root, never drawn again).
 
 HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The windows' sizes and the button's place: MAIN_TITLE, MAIN_W, START_X, LABEL_W...
@@ -78,6 +80,13 @@ harness_start() {
             harness_fail "window manager did not start: $(tail -3 "$HARNESS_WM_LOG")"
     fi
     if [[ "${PAUZIO_TRAY:-trayer}" == trayer ]]; then harness_start_tray; fi
+    # Xvfb forks its keymap compiler as it starts, which leaves every page of
+    # its frame buffer copy-on-write: the first drawing over the whole screen
+    # then takes a fault on each page (2,000 at 1080p, 8,100 at 4K), a cost
+    # no desktop in use still has once its wallpaper is drawn.
+    if [[ -n "${HARNESS_BACKGROUND:-}" ]]; then
+        xsetroot -solid "$HARNESS_BACKGROUND" || harness_fail "the background could not be drawn"
+    fi
 }
 
 harness_start_wm() {
