@@ -8,10 +8,9 @@ seconds and the run count. Runs until it is killed or the thread ends.
 
 With FIRST_DUE and PERIOD (realtime seconds), it watches only around the
 moments FIRST_DUE + k * PERIOD: from shortly before each until the first
-run at that moment (or a while after it), and sleeps in between. A busy
-loop takes a whole core, and on a machine of two it would leave the
-program, the X server and the window manager one core to share while the
-break they show is timed.
+run at that moment (or a while after it), and sleeps in between: a busy
+loop takes a whole core, and the machine's other work should not share
+its cores with it for the whole run.
 """
 import sys
 import time
