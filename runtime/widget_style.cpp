@@ -2,6 +2,8 @@
 #include "widget_style.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace rt::detail {
@@ -14,7 +16,30 @@ constexpr int kDefaultGuiFontPixels = 12;
 const QStringList kDefaultGuiFamilies{QStringLiteral("SimSun"), QStringLiteral("宋体"),
                                       QStringLiteral("AR PL UMing CN")};
 
+// The list from its first family the font database has. Qt tries a font's
+// families in order; for one that is not installed it first has fontconfig
+// sort every font of the system by likeness to it (a few milliseconds at
+// start-up) and then takes the next family of the list before anything that
+// sort found. Families before the first installed one are never chosen, so
+// leaving them out gives the same font without that sort. A list with no
+// installed family stays whole: then fontconfig's choice is the font.
+const QStringList& fromFirstInstalled(const QStringList& families) {
+    static QHash<QStringList, QStringList> known;
+    auto found = known.constFind(families);
+    if (found != known.constEnd()) return *found;
+    QStringList kept = families;
+    for (qsizetype i = 0; i < families.size(); ++i) {
+        if (QFontDatabase::hasFamily(families[i])) {
+            kept = families.mid(i);
+            break;
+        }
+    }
+    return *known.insert(families, kept);
+}
+
 }  // namespace
+
+QStringList installedFirst(const QStringList& families) { return fromFirstInstalled(families); }
 
 QColor toColour(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -36,7 +61,7 @@ Qt::WindowFlags flagsFor(const WindowSettings& s) {
 void applyFont(QWidget* widget, const UnitSettings& s) {
     QFont font = widget->font();
     if (s.fontFamilies.empty()) {
-        font.setFamilies(kDefaultGuiFamilies);
+        font.setFamilies(fromFirstInstalled(kDefaultGuiFamilies));
         font.setPixelSize(kDefaultGuiFontPixels);
         widget->setFont(font);
         return;
@@ -44,7 +69,7 @@ void applyFont(QWidget* widget, const UnitSettings& s) {
     QStringList families;
     for (auto family : s.fontFamilies)
         families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
-    font.setFamilies(families);
+    font.setFamilies(fromFirstInstalled(families));
     if (s.fontPixelSize > 0) font.setPixelSize(s.fontPixelSize);
     font.setWeight(static_cast<QFont::Weight>(s.fontWeight));
     widget->setFont(font);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string_view>
 
@@ -14,8 +15,12 @@ namespace rt::detail {
 QColor toColour(Rgb rgb);
 // A form's text with CR LF line ends as Qt shows it.
 QString fromCrLf(std::string_view text);
-// The unit's font, or the runtime's default GUI font when it names none.
+// The unit's font, or the runtime's default GUI font when it names none;
+// its families from the first one installed (see installedFirst).
 void applyFont(QWidget* widget, const UnitSettings& s);
+// A font's families from the first one the font database has, or all of
+// them when it has none: the same font, found quicker.
+QStringList installedFirst(const QStringList& families);
 Qt::WindowFlags flagsFor(const WindowSettings& s);
 
 }  // namespace rt::detail
