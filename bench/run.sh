@@ -14,7 +14,7 @@
 #   --peer-idle  idle window for the peers (default: the same as --idle)
 #   --strace     time strace counts system calls for, after the idle window
 #                (default 60)
-#   --runs       start-up runs, the first one discarded (default 6)
+#   --runs       start-up runs, the first one discarded (default 16)
 #   --settings   Pauzio runs with every [reminder] setting on: a notice 60 s
 #                before each break, 5 minutes away counted as a break, every
 #                monitor covered, the tray menu, breaks held while a window
@@ -26,7 +26,7 @@ root=$(cd "$here/.." && pwd)
 build=${PAUZIO_BUILD_DIR:-$root/build}
 python=/usr/bin/python3
 
-peers=0 idle=600 peer_idle= strace_s=60 runs=6 settings=0
+peers=0 idle=600 peer_idle= strace_s=60 runs=16 settings=0
 while (($#)); do
     case "$1" in
     --peers) peers=1 ;;
