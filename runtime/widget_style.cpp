@@ -23,6 +23,8 @@ const QStringList kDefaultGuiFamilies{QStringLiteral("SimSun"), QStringLiteral("
 // sort found. Families before the first installed one are never chosen, so
 // leaving them out gives the same font without that sort. A list with no
 // installed family stays whole: then fontconfig's choice is the font.
+// Installed means listed under that name; a face's localised name (宋体 for
+// SimSun) counts only after its own, which is how the forms name them.
 const QStringList& fromFirstInstalled(const QStringList& families) {
     static QHash<QStringList, QStringList> known;
     auto found = known.constFind(families);
