@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace rt::detail {
@@ -29,9 +30,17 @@ const QStringList& fromFirstInstalled(const QStringList& families) {
     static QHash<QStringList, QStringList> known;
     auto found = known.constFind(families);
     if (found != known.constEnd()) return *found;
+    // The database's names, once: asking it family by family would have
+    // fontconfig rewrite each name by its rules first, and Qt does not pick a
+    // font by such a rewritten name anyway.
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString& name : QFontDatabase::families()) names.insert(name.toCaseFolded());
+        return names;
+    }();
     QStringList kept = families;
     for (qsizetype i = 0; i < families.size(); ++i) {
-        if (QFontDatabase::hasFamily(families[i])) {
+        if (installed.contains(families[i].toCaseFolded())) {
             kept = families.mid(i);
             break;
         }

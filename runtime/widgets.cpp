@@ -126,6 +126,10 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
     const auto& s = form.window;
     auto* host = new WindowHost(form.id, s);
     w->host = host;
+    // The window's own font is the forms' default, so that a child that lays
+    // out text before its own font is set (an edit box lays out its empty
+    // text as it is made) loads no other face on the way.
+    applyFont(host, UnitSettings{});
     host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
     if (!s.picture.empty()) host->setPicture(decodeJpeg(Runtime::get().pictureOverride.value_or(s.picture)));
 
