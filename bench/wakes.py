@@ -4,13 +4,13 @@
 thread is never stopped to be watched: one line per change, realtime
 seconds and the run count. Runs until it is killed or the thread ends.
 
-  wakes.py TID OUT [FIRST_DUE PERIOD]
+  wakes.py TID OUT FIRST_DUE PERIOD
 
-With FIRST_DUE and PERIOD (realtime seconds), it watches only around the
-moments FIRST_DUE + k * PERIOD: from shortly before each until the first
-run at that moment (or a while after it), and sleeps in between: a busy
-loop takes a whole core, and the machine's other work should not share
-its cores with it for the whole run.
+It watches only around the moments FIRST_DUE + k * PERIOD (realtime
+seconds): from shortly before each until the first run at that moment (or
+a while after it), and sleeps in between: a busy loop takes a whole core,
+and the machine's other work should not share its cores with it for the
+whole run.
 """
 import sys
 import time
@@ -20,7 +20,7 @@ LATE_S = 0.005  # a run from this long before the due moment on is its tick
 GIVE_UP_S = 0.100  # no run by this long after it: back to sleep
 
 tid, out_path = int(sys.argv[1]), sys.argv[2]
-grid = (float(sys.argv[3]), float(sys.argv[4])) if len(sys.argv) > 4 else None
+first, period = float(sys.argv[3]), float(sys.argv[4])
 
 
 def runs(stat):
@@ -30,14 +30,6 @@ def runs(stat):
 
 
 with open(f"/proc/{tid}/schedstat") as stat, open(out_path, "w", buffering=1) as out:
-    if grid is None:
-        last = None
-        while (count := runs(stat)) is not None:
-            if count != last:
-                out.write(f"{time.time():.6f} {count}\n")
-                last = count
-        sys.exit(0)
-    first, period = grid
     k = max(0, int((time.time() + BEFORE_S - first) // period) + 1)
     while True:
         due = first + k * period

@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -17,19 +16,18 @@ constexpr int kDefaultGuiFontPixels = 12;
 const QStringList kDefaultGuiFamilies{QStringLiteral("SimSun"), QStringLiteral("宋体"),
                                       QStringLiteral("AR PL UMing CN")};
 
-// The list from its first family the font database has. Qt tries a font's
-// families in order; for one that is not installed it first has fontconfig
-// sort every font of the system by likeness to it (a few milliseconds at
-// start-up) and then takes the next family of the list before anything that
-// sort found. Families before the first installed one are never chosen, so
-// leaving them out gives the same font without that sort. A list with no
-// installed family stays whole: then fontconfig's choice is the font.
-// Installed means listed under that name; a face's localised name (宋体 for
-// SimSun) counts only after its own, which is how the forms name them.
-const QStringList& fromFirstInstalled(const QStringList& families) {
-    static QHash<QStringList, QStringList> known;
-    auto found = known.constFind(families);
-    if (found != known.constEnd()) return *found;
+}  // namespace
+
+// Qt tries a font's families in order; for one that is not installed it
+// first has fontconfig sort every font of the system by likeness to it (a
+// few milliseconds at start-up) and then takes the next family of the list
+// before anything that sort found. Families before the first installed one
+// are never chosen, so leaving them out gives the same font without that
+// sort. A list with no installed family stays whole: then fontconfig's
+// choice is the font. Installed means listed under that name; a face's
+// localised name (宋体 for SimSun) counts only after its own, which is how
+// the forms name them.
+QStringList installedFirst(const QStringList& families) {
     // The database's names, once: asking it family by family would have
     // fontconfig rewrite each name by its rules first, and Qt does not pick a
     // font by such a rewritten name anyway.
@@ -38,19 +36,10 @@ const QStringList& fromFirstInstalled(const QStringList& families) {
         for (const QString& name : QFontDatabase::families()) names.insert(name.toCaseFolded());
         return names;
     }();
-    QStringList kept = families;
-    for (qsizetype i = 0; i < families.size(); ++i) {
-        if (installed.contains(families[i].toCaseFolded())) {
-            kept = families.mid(i);
-            break;
-        }
-    }
-    return *known.insert(families, kept);
+    for (qsizetype i = 0; i < families.size(); ++i)
+        if (installed.contains(families[i].toCaseFolded())) return families.mid(i);
+    return families;
 }
-
-}  // namespace
-
-QStringList installedFirst(const QStringList& families) { return fromFirstInstalled(families); }
 
 QColor toColour(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -72,7 +61,7 @@ Qt::WindowFlags flagsFor(const WindowSettings& s) {
 void applyFont(QWidget* widget, const UnitSettings& s) {
     QFont font = widget->font();
     if (s.fontFamilies.empty()) {
-        font.setFamilies(fromFirstInstalled(kDefaultGuiFamilies));
+        font.setFamilies(installedFirst(kDefaultGuiFamilies));
         font.setPixelSize(kDefaultGuiFontPixels);
         widget->setFont(font);
         return;
@@ -80,7 +69,7 @@ void applyFont(QWidget* widget, const UnitSettings& s) {
     QStringList families;
     for (auto family : s.fontFamilies)
         families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
-    font.setFamilies(fromFirstInstalled(families));
+    font.setFamilies(installedFirst(families));
     if (s.fontPixelSize > 0) font.setPixelSize(s.fontPixelSize);
     font.setWeight(static_cast<QFont::Weight>(s.fontWeight));
     widget->setFont(font);

@@ -57,7 +57,7 @@ private slots:
         QFETCH(QStringList, families);
         QFETCH(QStringList, kept);
         QCOMPARE(installedFirst(families), kept);
-        // Asked again, from what it remembers.
+        // Asked again: the same.
         QCOMPARE(installedFirst(families), kept);
         if (!families.isEmpty()) QCOMPARE(facesAndGlyphs(kept), facesAndGlyphs(families));
     }
