@@ -5,6 +5,7 @@
 #include "main_form.h"
 #include "runtime.h"
 #include "settings_window.h"
+#include "status_line.h"
 
 namespace app {
 namespace {
@@ -13,21 +14,19 @@ bool armed() {
     return rt::readText(main_window::startStopButton, rt::prop::buttonCaption) == main_window::kStopCaption;
 }
 
-// Stop, then Start, which arms with this run's interval; a paused reminder
-// waits until the same moment as before.
+// Stop, then Start, which arms with this run's interval. A paused reminder
+// is stopped meanwhile and is left alone: its pause ends with Start, which
+// takes the new interval then.
 void armAgain() {
-    const reminder::Reminder* reminder = reminder::current();
-    const auto pausedUntil = reminder ? reminder->pausedUntil() : std::nullopt;
     main_window::startStop();
     main_window::startStop();
-    if (reminder::Reminder* live = reminder::current(); live && pausedUntil) live->pause(*pausedUntil - rt::now());
 }
 
 }  // namespace
 
 void openSettings() {
     reminder::openSettingsWindow(
-        {.reminderLine = [] { return reminder::reminderLine(reminder::current(), rt::now()); }});
+        {.reminderLine = [] { return reminder::outlookLine(reminder::outlookOf(reminder::current())); }});
 }
 
 int settingsOnly() {

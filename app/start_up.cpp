@@ -4,13 +4,14 @@
 #include "countdown.h"
 #include "embedded.h"
 #include "instance.h"
+#include "later_launch.h"
 #include "launch.h"
 #include "live_settings.h"
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
 #include "settings_watch.h"
-#include "steering.h"
+#include "status_line.h"
 #include "tray_menu.h"
 
 namespace app {
@@ -25,18 +26,17 @@ int startUp() {
                                                    .noticeText = &main_window::noticeText,
                                                    .postponeText = &main_window::postponeText,
                                                    .skipText = main_window::kSkipText,
-                                                   .heldText = main_window::kHeldText});
+                                                   .heldText = main_window::kHeldText,
+                                                   .pressStartStop = &pressStartStop,
+                                                   .closeBreak = &closeBreak});
     // Later launches come to this copy; one that started at the same moment
     // and was first takes this launch instead.
-    resetSteering();
     if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     const reminder::Launch& launch = reminder::launch();
     if (launch.schedule.trayMenu)
         rt::setTrayMenu(main_window::kWindowId, [] {
-            return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); },
-                                       .openSettings = &openSettings,
-                                       .steer = [](reminder::Steering s, int minutes) { steer(s, minutes); },
-                                       .firstLine = &trayMenuLine});
+            return reminder::trayMenu(
+                {.quit = [] { rt::destroy(main_window::kWindowId); }, .openSettings = &openSettings});
         });
     rt::loadStartWindow(main_window::kWindowId);
     // Edits of the settings files are taken while the program runs.
@@ -44,9 +44,10 @@ int startUp() {
     if (launch.start) main_window::startStop();
     // Where no tray shows it, a hidden start says that it runs.
     if (launch.hidden && !main_window::startInTray())
-        reminder::announce(std::string(main_window::kTitle),
-                           "Pauzio在这里了 ^_^\n" + reminder::nextBreakLine() + "，点击打开窗口",
-                           [] { main_window::restoreFromTray(rt::tray::doubleClick); });
+        reminder::announce(
+            std::string(main_window::kTitle),
+            "Pauzio在这里了 ^_^\n" + reminder::outlookLine(reminder::outlookOf(reminder::current())) + "，点击打开窗口",
+            [] { main_window::restoreFromTray(rt::tray::doubleClick); });
     rt::runMessageLoop();
     reminder::stopWatchingSettings();
     return 0;

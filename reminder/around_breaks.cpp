@@ -12,6 +12,7 @@
 #include "hold_watch.h"
 #include "hooks.h"
 #include "runtime.h"
+#include "steering.h"
 #include "surroundings.h"
 
 namespace reminder {
@@ -24,7 +25,6 @@ struct AroundBreaks {
     std::unique_ptr<AwayWatch> away;
     std::vector<std::unique_ptr<platform::Watch>> watches;
     Reminder* reminder = nullptr;
-    std::function<void(bool)> startStop;
     // From the surroundings.
     std::function<AwayWatch::Millis()> wakingClock = platform::wakingClock;
     Notices notices = desktopNotices();
@@ -51,11 +51,9 @@ void showNoticeText(const std::string& body, int seconds) {
     std::vector<platform::NoticeAction> actions;
     if (s.targets.postponeText) actions.push_back({"postpone", s.targets.postponeText(minutes)});
     if (!s.targets.skipText.empty()) actions.push_back({"skip", std::string(s.targets.skipText)});
-    s.notices.show(std::string(s.targets.noticeTitle), body, seconds, actions, [minutes](const std::string& key) {
-        Reminder* reminder = around().reminder;
-        if (!reminder) return;
-        if (key == "postpone") reminder->postpone(minutes * Millis{60'000});
-        if (key == "skip") reminder->skip();
+    s.notices.show(std::string(s.targets.noticeTitle), body, seconds, actions, [](const std::string& key) {
+        if (key == "postpone") steer(Steering::postpone);
+        if (key == "skip") steer(Steering::skip);
     });
 }
 
@@ -77,13 +75,14 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .showNotice = showNotice,
         .withdrawNotice = [] { around().notices.withdraw(); },
         .awayLongEnough = awayLongEnough,
-        .breakShown = [] { return rt::isLoaded(around().targets.breakWindow); },
+        .breakShown = breakIsUp,
         .mustWait = [] { return around().settings.holdWhileFullScreen && mustHold(around().hold); },
         .watchUntilFree =
             [](std::function<void()> ended) {
                 return std::shared_ptr<void>(watchHold(around().hold, std::move(ended)));
             },
         .showHeldNotice = showHeldNotice,
+        .pressStartStop = around().targets.pressStartStop,
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
@@ -94,17 +93,8 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         ~Owned() override {
             if (around().reminder == reminder.get()) around().reminder = nullptr;
         }
-        void arm(int intervalMs) override {
-            reminder->arm(intervalMs);
-            told(true);
-        }
-        void disarm() override {
-            reminder->disarm();
-            told(false);
-        }
-        static void told(bool armed) {
-            if (auto listener = around().startStop) listener(armed);
-        }
+        void arm(int intervalMs) override { reminder->arm(intervalMs); }
+        void disarm() override { reminder->disarm(); }
     };
     return std::make_unique<Owned>(std::move(reminder));
 }
@@ -126,7 +116,7 @@ void watchAway(int minutes) {
     });
 }
 
-void windowShownOrGone(rt::WindowId window, bool shown) {
+void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
     auto& s = around();
     if (window != s.targets.breakWindow) return;
     if (!shown) {
@@ -176,7 +166,9 @@ void attach(const Schedule& settings, const Targets& targets) {
     s.settings = settings;
     s.targets = targets;
     rt::decorateTimer(targets.reminderTimer, detail::makeReminder);
-    rt::observeWindows(detail::windowShownOrGone);
+    // Once per process: the program may be started again in it (the tests).
+    static const int observer = rt::observeWindows(detail::windowShownOrGone);
+    (void)observer;
     detail::watchAway(s.settings.awayMinutes);
 }
 
@@ -199,6 +191,10 @@ void announce(const std::string& title, const std::string& body, std::function<v
                                   });
 }
 
-void onStartStop(std::function<void(bool armed)> listener) { detail::around().startStop = std::move(listener); }
+bool breakIsUp() { return rt::isLoaded(detail::around().targets.breakWindow); }
+
+void closeBreak() {
+    if (auto close = detail::around().targets.closeBreak; close && breakIsUp()) close();
+}
 
 }  // namespace reminder

@@ -27,6 +27,11 @@ struct Targets {
     std::string_view skipText{};
     // The notice's text while a break waits for a presentation's end.
     std::string_view heldText{};
+    // What the program does for the person's steering: its own click on
+    // Start/Stop (a pause's Stop, and its Start at the end), and closing
+    // the break that is up. Null: nothing pressed, nothing closed.
+    void (*pressStartStop)() = nullptr;
+    void (*closeBreak)() = nullptr;
 };
 
 // Takes noticeSeconds, awayMinutes, allScreens and holdWhileFullScreen of
@@ -47,9 +52,9 @@ void followSettings(const Schedule& schedule);
 // The reminder of the loaded reminder timer, or null.
 Reminder* current();
 
-// Told each time the reminder timer's interval arms the reminder (Start)
-// or disarms it (Stop), after the reminder has done so. One listener; null
-// removes it.
-void onStartStop(std::function<void(bool armed)> listener);
+// Whether the break window is up, and closing it as the person's steering
+// asked (the program's own way, from the targets).
+bool breakIsUp();
+void closeBreak();
 
 }  // namespace reminder

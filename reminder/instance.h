@@ -10,19 +10,20 @@
 #include <string>
 
 #include "launch.h"
+#include "steering.h"
 
 namespace reminder {
 
 // What the running copy does for a later launch. Each call comes from the
 // message loop and must not block (a break opens from the loop, not from
-// inside the call). A steering call returns an empty text when it is done,
-// or the one line that says why it cannot be done; the launch that asked
-// prints it and ends with 1.
+// inside the call). A steering call says whether it was done, with the
+// line that says what happened, or why it cannot be done; the launch that
+// asked prints it, and ends with 1 for a refusal.
 struct InstanceHooks {
     std::function<void()> show;          // a plain second launch: the window comes forward
     std::function<void()> start;         // --start: armed, as a Start click does, if stopped
     std::function<void()> openSettings;  // --settings; null: the copy has no settings window
-    std::function<std::string(Steering, int pauseMinutes)> steer;
+    std::function<Steered(Steering, int pauseMinutes)> steer;
     std::function<std::string()> status;  // "next break at 14:05", "paused until 15:30", "stopped"
 };
 

@@ -13,10 +13,7 @@ Reminder::Reminder(Hooks hooks) : m_hooks(std::move(hooks)) {
         m_postponedTo.reset();
         open();
     });
-    m_resume = m_hooks.makeTimer([this] {
-        m_resume->disarm();
-        if (m_state == State::paused) arm(m_interval);
-    });
+    m_resume = m_hooks.makeTimer([this] { resume(); });
     // A break now, or a held one let go: either way no break waits any more.
     m_now = m_hooks.makeTimer([this] {
         m_now->disarm();
@@ -89,20 +86,39 @@ void Reminder::skip() {
 }
 
 void Reminder::breakNow() {
-    if (m_state == State::stopped) return;
     // From the loop, not from inside the caller's handler.
     armOnce(*m_now, m_hooks.now());
 }
 
-void Reminder::pause(Millis length) {
-    if (m_state == State::stopped) return;
-    clearSteering();
-    m_ticks->disarm();
-    m_notice->disarm();
-    withdraw();
+bool Reminder::pause(Millis length) {
+    if (m_state == State::stopped) return false;
+    // Stop disarms the grid, the notice and the steering; a break that is
+    // up stays up.
+    if (m_state == State::armed) pressStartStop();
     m_state = State::paused;
     m_resumeAt = m_hooks.now() + length;
     armOnce(*m_resume, m_resumeAt);
+    return true;
+}
+
+bool Reminder::resume() {
+    m_resume->disarm();
+    if (m_state != State::paused) return false;
+    m_state = State::stopped;
+    // Start arms the grid from now.
+    pressStartStop();
+    return true;
+}
+
+void Reminder::pressStartStop() {
+    if (m_hooks.pressStartStop) {
+        m_hooks.pressStartStop();
+        return;
+    }
+    if (m_state == State::armed)
+        disarm();
+    else
+        arm(m_interval);
 }
 
 void Reminder::setNoticeSeconds(int seconds) {

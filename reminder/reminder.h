@@ -5,7 +5,9 @@
 // skipped, taken now, or the reminder paused for a while. It decorates the
 // reminder timer's own ticks, so the handlers keep the state they hold
 // (the Start/Stop caption and the timer's interval) and the runtime keeps
-// building each break ahead of its tick.
+// building each break ahead of its tick. A pause is the program's own Stop
+// and, at its end, the program's own Start, pressed through a hook, so the
+// caption and the timer say what they always say.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +45,10 @@ public:
         std::function<std::shared_ptr<void>(std::function<void()> ended)> watchUntilFree = nullptr;
         // The notice, if on, says that the break waits (null: nothing said).
         std::function<void()> showHeldNotice = nullptr;
+        // The program's own click on Start/Stop, which arms or disarms this
+        // reminder through the timer's interval (null: arm and disarm it
+        // directly, with the interval it last had).
+        std::function<void()> pressStartStop = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -62,9 +68,15 @@ public:
     // The coming break does not open; the next one comes on the grid.
     void skip();
     // A break opens at once, as if its time had come; the grid is kept.
+    // Stopped or paused too: there is no hour to bring forward, but the
+    // person asked for a break.
     void breakNow();
-    // Disarmed for a while, then armed again from that moment.
-    void pause(Millis length);
+    // Disarmed for a while (Stop), then armed again from that moment
+    // (Start); a pause during a pause counts from itself. False where
+    // there is nothing to pause: the reminder is stopped.
+    bool pause(Millis length);
+    // A pause ends now, as if its time had come. False where none runs.
+    bool resume();
 
     // The notice, if shown, is no longer true (the break is up).
     void withdrawNotice() { withdraw(); }
@@ -102,6 +114,7 @@ private:
     std::optional<Millis> m_postponedTo;
     std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
+    void pressStartStop();
 };
 
 }  // namespace reminder

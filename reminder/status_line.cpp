@@ -1,38 +1,86 @@
-// The status line: monotonic times turned into the local time of day.
+// The reminder's state in words, and monotonic times turned into the local
+// time of day.
 #include "status_line.h"
 
 #include <ctime>
+#include <utility>
 
 namespace reminder {
+namespace {
 
-std::string timeOfDay(Millis at, Millis now, std::chrono::system_clock::time_point wallNow) {
+std::function<std::chrono::system_clock::time_point()>& wallClock() {
+    static std::function<std::chrono::system_clock::time_point()> clock;
+    return clock;
+}
+
+std::string at(const Outlook& outlook) { return outlook.at ? timeOfDay(*outlook.at) : std::string(); }
+
+}  // namespace
+
+Outlook outlookOf(const Reminder* reminder) {
+    using Kind = Outlook::Kind;
+    if (!reminder) return {};
+    switch (reminder->state()) {
+        case Reminder::State::stopped:
+            return {};
+        case Reminder::State::paused:
+            return {Kind::paused, reminder->pausedUntil()};
+        case Reminder::State::armed:
+            break;
+    }
+    switch (reminder->why()) {
+        case Reminder::Why::held:
+            return {Kind::held, std::nullopt};
+        case Reminder::Why::postponed:
+            return {Kind::postponed, reminder->nextBreak()};
+        case Reminder::Why::grid:
+            break;
+    }
+    return {Kind::armed, reminder->nextBreak()};
+}
+
+std::string outlookLine(const Outlook& outlook) {
+    switch (outlook.kind) {
+        case Outlook::Kind::armed:
+            return "下次休息 " + at(outlook);
+        case Outlook::Kind::postponed:
+            return "推迟到 " + at(outlook);
+        case Outlook::Kind::held:
+            return "演示结束后开始休息";
+        case Outlook::Kind::paused:
+            return "暂停至 " + at(outlook);
+        case Outlook::Kind::stopped:
+            break;
+    }
+    return "提醒未开始";
+}
+
+std::string statusWords(const Outlook& outlook) {
+    switch (outlook.kind) {
+        case Outlook::Kind::armed:
+            return "next break at " + at(outlook);
+        case Outlook::Kind::postponed:
+            return "next break at " + at(outlook) + " (postponed)";
+        case Outlook::Kind::held:
+            return "a break waits until the presentation ends";
+        case Outlook::Kind::paused:
+            return "paused until " + at(outlook);
+        case Outlook::Kind::stopped:
+            break;
+    }
+    return "stopped";
+}
+
+std::string timeOfDay(Millis at) {
     using namespace std::chrono;
-    const auto wall = wallNow + milliseconds(at - now) + seconds(30);
+    const auto wallNow = wallClock() ? wallClock()() : system_clock::now();
+    const auto wall = wallNow + milliseconds(at - rt::now()) + seconds(30);
     const std::time_t seconds = system_clock::to_time_t(time_point_cast<system_clock::duration>(wall));
     char text[8] = "";
     if (const std::tm* local = std::localtime(&seconds)) std::strftime(text, sizeof text, "%H:%M", local);
     return text;
 }
 
-std::string timeOfDay(Millis at) { return timeOfDay(at, rt::now(), std::chrono::system_clock::now()); }
-
-std::string statusLine(const Reminder* reminder, Millis now, std::chrono::system_clock::time_point wallNow) {
-    if (!reminder) return "stopped";
-    switch (reminder->state()) {
-        case Reminder::State::armed:
-            if (const auto next = reminder->nextBreak()) return "next break at " + timeOfDay(*next, now, wallNow);
-            break;
-        case Reminder::State::paused:
-            if (const auto until = reminder->pausedUntil()) return "paused until " + timeOfDay(*until, now, wallNow);
-            break;
-        case Reminder::State::stopped:
-            break;
-    }
-    return "stopped";
-}
-
-std::string statusLine(const Reminder* reminder) {
-    return statusLine(reminder, rt::now(), std::chrono::system_clock::now());
-}
+void setWallClock(std::function<std::chrono::system_clock::time_point()> wallNow) { wallClock() = std::move(wallNow); }
 
 }  // namespace reminder

@@ -1,27 +1,47 @@
-// The one line that says what the reminder waits for, in the local wall
-// clock's time: what pauzio --status prints, and what a steering option
-// that cannot be done names.
+// What the reminder waits for, said in one wording for each of its states
+// wherever the program says it: the tray menu's first line and the
+// settings window in the program's own language, --status and the lines a
+// steering option prints in the terminal's. Times of day come through one
+// wall clock, which a test can set.
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "reminder.h"
 
 namespace reminder {
 
-// "next break at 14:05", "paused until 15:30" or "stopped" (null: no
-// reminder yet). The reminder's times are on the monotonic clock whose
-// now is given; the wall clock's now turns them into a time of day,
-// rounded to the nearest minute.
-std::string statusLine(const Reminder* reminder, Millis now, std::chrono::system_clock::time_point wallNow);
+// The reminder's state as a person reads it, with the time it names (on
+// the runtime's clock): the next break on the grid, a postponed one, a
+// break that waits for a presentation's end, a pause and its end, or
+// nothing armed.
+struct Outlook {
+    enum class Kind { stopped, armed, postponed, held, paused };
+    Kind kind = Kind::stopped;
+    std::optional<Millis> at;
+};
 
-// The same at this moment, on the runtime's clock.
-std::string statusLine(const Reminder* reminder);
+// Null: no reminder yet, which is stopped.
+Outlook outlookOf(const Reminder* reminder);
 
-// "14:05": the local time of day at a time of the monotonic clock whose now
-// is given, to the nearest minute; the second form at this moment.
-std::string timeOfDay(Millis at, Millis now, std::chrono::system_clock::time_point wallNow);
+// "下次休息 14:05", "推迟到 14:10", "演示结束后开始休息", "暂停至 14:45", "提醒未开始".
+std::string outlookLine(const Outlook& outlook);
+
+// "next break at 14:05", "next break at 14:10 (postponed)", "a break waits
+// until the presentation ends", "paused until 14:45", "stopped": what
+// --status prints. Its first words name the state, for a script.
+std::string statusWords(const Outlook& outlook);
+
+// "14:05": the local time of day at a time of the runtime's clock, to the
+// nearest minute, on the wall clock.
 std::string timeOfDay(Millis at);
+
+// The wall clock's now; null puts the system's back. A test gives one that
+// runs with the runtime's clock, so a time of day never depends on the
+// moment the test reads it.
+void setWallClock(std::function<std::chrono::system_clock::time_point()> wallNow);
 
 }  // namespace reminder

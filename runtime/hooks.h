@@ -46,9 +46,12 @@ using TimerDecorator =
     std::function<std::unique_ptr<TickSource>(const TickMaker& makeTicks, std::function<void()> raiseTick)>;
 void decorateTimer(UnitRef unit, TimerDecorator decorator);
 
-// Called once a loaded window has been shown, with true, and once it has
-// been destroyed, with false. One observer; null removes it.
-void observeWindows(std::function<void(WindowId, bool shown)> observer);
+// Told once a loaded window has been shown (shown true) and once it has
+// been destroyed (false, with why it went). Any number of observers, each
+// told in the order they came; the number returned takes one away again.
+using WindowObserver = std::function<void(WindowId, bool shown, Closed why)>;
+int observeWindows(WindowObserver observer);
+void stopObservingWindows(int observer);
 
 // A line of a tray icon's menu: its text (empty: a separator), whether it
 // can be chosen, and what choosing it does.

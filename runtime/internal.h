@@ -37,8 +37,9 @@ struct LoadedWindow {
     QPointer<WindowHost> host;
     std::vector<Unit> units;  // units[0] stands for the window itself
 
-    bool eventsOn = false;    // off while the units are being created
-    bool destroying = false;  // a destroy request is pending
+    bool eventsOn = false;                // off while the units are being created
+    bool destroying = false;              // a destroy request is pending
+    Closed closedBy = Closed::byProgram;  // why, once it is
     bool wantVisible = false;
     bool applyingGeometry = false;  // the runtime itself is moving the window
 
@@ -86,7 +87,8 @@ public:
     std::optional<std::span<const unsigned char>> pictureOverride;
     // The layers above: decorators of units' timers, the windows' observer.
     std::map<std::pair<WindowId, UnitId>, TimerDecorator> timerDecorators;
-    std::function<void(WindowId, bool)> windowObserver;
+    std::map<int, WindowObserver> windowObservers;
+    int lastObserver = 0;
     std::map<WindowId, std::function<std::vector<TrayMenuItem>()>> trayMenus;
 
     LoadedWindow* find(WindowId id);
@@ -122,7 +124,7 @@ inline void forgetTopLevel(QWidget* window) {
 
 void setTimerInterval(Unit& unit, int interval);
 // Tells the observer of windows that one was shown or has gone.
-void tellWindow(WindowId id, bool shown);
+void tellWindow(WindowId id, bool shown, Closed why = Closed::byProgram);
 // The client rectangle on the desktop for an outer rectangle in window
 // coordinates (origin at the primary screen's corner).
 QRect clientRectFor(const Rect& outer, const QMargins& frame);

@@ -69,7 +69,7 @@ void Runtime::requestClose(WindowId id) {
     if (!w || w->destroying) return;
     // No handler can refuse: query-close is raised and the close goes ahead.
     raise(id, kWindowUnit, event::queryClose);
-    destroy(id);
+    destroy(id, Closed::byPerson);
 }
 
 namespace {
@@ -97,7 +97,7 @@ void Runtime::finishDestroy(WindowId id) {
     windows.erase(id);
     forgetNativeWindow(*gone);
     delete gone->host.data();
-    tellWindow(id, false);
+    tellWindow(id, false, gone->closedBy);
     // A break frees megabytes of pictures at once; give them back to the
     // system, or the idle hours until the next break would hold them.
     platform::releaseFreedMemory();
@@ -110,14 +110,16 @@ void Runtime::destroyAllNow() {
         removeTray(*w);
         forgetNativeWindow(*w);
         delete w->host.data();
-        tellWindow(id, false);
+        tellWindow(id, false, Closed::atShutDown);
     }
     windows.clear();
 }
 
-void tellWindow(WindowId id, bool shown) {
-    // A copy: the observer may replace itself.
-    if (auto observer = Runtime::get().windowObserver) observer(id, shown);
+void tellWindow(WindowId id, bool shown, Closed why) {
+    // A copy: an observer may come or go while they are told.
+    const auto observers = Runtime::get().windowObservers;
+    for (const auto& [number, observer] : observers)
+        if (Runtime::get().windowObservers.contains(number)) observer(id, shown, why);
 }
 
 void setTimerInterval(Unit& unit, int interval) {
@@ -274,11 +276,12 @@ bool loadWindow(WindowId id, std::optional<WindowId> /*parent*/, bool modal) {
     return true;
 }
 
-void destroy(WindowId id) {
+void destroy(WindowId id, Closed why) {
     auto& runtime = Runtime::get();
     detail::LoadedWindow& w = runtime.require(id);
     if (w.destroying) return;
     w.destroying = true;
+    w.closedBy = why;
     // No tick of this window is handled after the request.
     for (detail::Unit& u : w.units)
         if (u.timer) u.timer->disarm();
@@ -329,8 +332,13 @@ void decorateTimer(UnitRef unit, TimerDecorator decorator) {
         decorators.erase({unit.window, unit.unit});
 }
 
-void observeWindows(std::function<void(WindowId, bool)> observer) {
-    Runtime::get().windowObserver = std::move(observer);
+int observeWindows(WindowObserver observer) {
+    auto& runtime = Runtime::get();
+    const int number = ++runtime.lastObserver;
+    if (observer) runtime.windowObservers.emplace(number, std::move(observer));
+    return number;
 }
+
+void stopObservingWindows(int observer) { Runtime::get().windowObservers.erase(observer); }
 
 }  // namespace rt

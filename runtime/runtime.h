@@ -34,8 +34,9 @@ void runMessageLoop();
 // load returns only once the window is destroyed (or a quit request waits).
 bool loadWindow(WindowId window, std::optional<WindowId> parent, bool modal);
 
-// Requests the window's destruction once the running handler has returned.
-void destroy(WindowId window);
+// Requests the window's destruction once the running handler has returned;
+// the observers of windows are told why it went.
+void destroy(WindowId window, Closed why = Closed::byProgram);
 
 bool isLoaded(WindowId window);
 

@@ -70,4 +70,9 @@ inline constexpr int doubleClick = 2;
 inline constexpr int rightClick = 3;
 }  // namespace tray
 
+// Why a window went: destroyed by its own program (a countdown's end),
+// closed by the person (Escape, its close button), closed by a layer above
+// for the person's steering, or gone as the program ended.
+enum class Closed { byProgram, byPerson, bySteering, atShutDown };
+
 }  // namespace rt

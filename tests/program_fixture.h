@@ -14,6 +14,7 @@
 #include "runtime.h"
 #include "simulated_time.h"
 #include "start_up.h"
+#include "status_line.h"
 #include "test_seams.h"
 
 using rt::sim::hour;
@@ -46,18 +47,25 @@ inline void activateTrayIcon(QSystemTrayIcon::ActivationReason reason) {
     emit icon->activated(reason);
 }
 
+// The wall clock of every run: 2024-01-01 08:00:00 UTC at its start, then
+// running with the simulated clock, so a time of day the program writes
+// names one minute only. The test sets TZ=UTC for the zone.
+inline const auto kWallStart = std::chrono::system_clock::time_point(std::chrono::seconds(1704096000));
+
 class ProgramRun {
 public:
     ProgramRun() {
         rt::sim::enable();
         rt::testing::reset();
         m_t0 = rt::sim::now();
+        reminder::setWallClock([t0 = m_t0] { return kWallStart + std::chrono::milliseconds(rt::sim::now() - t0); });
         rt::testing::setWindowObserver([this](rt::WindowId id, bool loaded) {
             if (id == rest::kWindowId) (loaded ? opened : closed).push_back(rt::sim::now() - m_t0);
             if (loaded && id == rest::kWindowId && onRestOpened) onRestOpened();
         });
     }
     ~ProgramRun() {
+        reminder::setWallClock(nullptr);
         rt::testing::setWindowObserver(nullptr);
         rt::testing::reset();
     }

@@ -128,6 +128,11 @@ class SettingsReloadTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The wall clock's times of day, in one zone.
+        qputenv("TZ", "UTC");
+        tzset();
+    }
     void init() { rt::testing::overrideTrayAvailable(true); }
     void cleanup() { rt::testing::overrideTrayAvailable(std::nullopt); }
 
@@ -202,27 +207,19 @@ private slots:
     }
 
     // The line the settings window shows in a running copy: the wall clock's
-    // time of the next break, which follows the new interval.
+    // time of the next break (08:00 at the start of the run), which follows
+    // the new interval.
     void theNextBreakLine() {
         SettingsRun run;
         std::string stopped, armed;
-        QStringList expected;  // the wall clock may pass a minute meanwhile
-        run.at(0, [&] { stopped = reminder::reminderLine(reminder::current(), rt::now()); });
+        const auto line = [] { return reminder::outlookLine(reminder::outlookOf(reminder::current())); };
+        run.at(0, [&] { stopped = line(); });
         run.clickStartStop(1 * minute);
         run.edit(10 * minute, "[reminder]\ninterval_minutes=100\n");
-        run.at(20 * minute, [&] {
-            const auto line = [] {
-                // To the nearest minute, as every time of day the program shows.
-                const auto at = QDateTime::currentDateTime().addMSecs(90 * minute + kQuiet + 30'000);
-                return "下次休息: " + at.toString("HH:mm");
-            };
-            expected << line();
-            armed = reminder::reminderLine(reminder::current(), rt::now());
-            expected << line();
-        });
+        run.at(20 * minute, [&] { armed = line(); });
         run.run(21 * minute);
         QCOMPARE(stopped, std::string("提醒未开始"));
-        QVERIFY2(expected.contains(QString::fromStdString(armed)), armed.c_str());
+        QCOMPARE(armed, std::string("下次休息 09:50"));
     }
 
     // The settings window opened in the running copy (as a second launch's
@@ -248,7 +245,7 @@ private slots:
             SettingsRun::untilSeen(armed);
         });
         run.run(50 * minute + kQuiet + 1);
-        QVERIFY2(line.startsWith("下次休息: "), qPrintable(line));
+        QCOMPARE(line, QString("下次休息 09:00"));
         QCOMPARE(toTimes(run.opened), (Times{30 * minute + kQuiet, 50 * minute + kQuiet}));
         QCOMPARE(SettingsRun::read(run.own()), QByteArray("[reminder]\ninterval_minutes=20\n"));
     }

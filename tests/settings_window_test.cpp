@@ -286,7 +286,6 @@ private slots:
         open(line);
         QCOMPARE(window(), first);
         QCOMPARE(field<QLabel>("reminderLine")->text(), QString("下次休息: 12:05"));
-        QCOMPARE(reminder::reminderLine(nullptr, 0), std::string("提醒未开始"));
     }
 };
 

@@ -1,14 +1,16 @@
-// What a later launch asks of the running copy, on the shipped program in
-// simulated time: the window brought forward, --start, and the steering
-// options (postpone, skip, a break now, a pause) with the breaks they give,
-// the Start/Stop caption they leave, what they refuse and the status line.
-#include "steering.h"
-
+// The person's steering on the shipped program in simulated time, by each
+// road it comes in (a later launch over the bus, the tray menu): the
+// breaks it gives, the Start/Stop caption it leaves, what it refuses or
+// greys, the line it says, and the state said alike everywhere; a later
+// launch's window brought forward and --start.
 #include <QtTest>
+#include <cstdlib>
 #include <ctime>
 
 #include "around_breaks.h"
+#include "later_launch.h"
 #include "program_fixture.h"
+#include "tray_menu.h"
 
 using Times = QList<qint64>;
 Q_DECLARE_METATYPE(Times)
@@ -26,11 +28,31 @@ Millis clock(const QString& text) {
 
 QString caption() { return startStopButton()->text(); }
 
-// Steps as "H:MM what": a click on Start/Stop, a later launch's steering
-// (postpone, skip, now, pause30), its --start, and "caption", which notes
-// the button's caption then.
+// The tray menu's lines as the person sees them now.
+std::vector<rt::TrayMenuItem> trayLines() {
+    return reminder::trayMenu({.quit = [] {}, .openSettings = nullptr});
+}
+
+// A verb of the steps, and the tray line that does it.
+struct Verb {
+    const char* word;
+    Steering steering;
+    int pauseMinutes;
+    const char* trayLine;
+};
+constexpr Verb kVerbs[] = {
+    {"postpone", Steering::postpone, 0, "推迟5分钟"}, {"skip", Steering::skip, 0, "跳过下次休息"},
+    {"now", Steering::breakNow, 0, "立即休息"},       {"pause30", Steering::pause, 30, "暂停 30 分钟"},
+    {"pause60", Steering::pause, 60, "暂停 1 小时"},
+};
+
+// Steps as "H:MM what": a click on Start/Stop, a verb of kVerbs or
+// "resume" (the pause's end, a tray line only) by the road given ("bus": a
+// later launch; "tray": the tray menu's line), --start, and "caption",
+// which notes the button's caption then. What each verb said (the bus) or
+// that its line was greyed (the tray) is noted in `said`.
 struct SteeredRun : ProgramRun {
-    explicit SteeredRun(const QStringList& steps) {
+    SteeredRun(const QStringList& steps, QString road) : m_road(std::move(road)) {
         clickStartStop(0);
         for (const QString& step : steps) {
             const QString what = step.section(' ', 1);
@@ -41,12 +63,35 @@ struct SteeredRun : ProgramRun {
         if (what == "click") startStopButton()->click();
         if (what == "start") app::instanceHooks().start();
         if (what == "caption") captions << caption();
-        if (what == "postpone") refusals << QString::fromStdString(app::steer(Steering::postpone, 0));
-        if (what == "skip") refusals << QString::fromStdString(app::steer(Steering::skip, 0));
-        if (what == "now") refusals << QString::fromStdString(app::steer(Steering::breakNow, 0));
-        if (what == "pause30") refusals << QString::fromStdString(app::steer(Steering::pause, 30));
+        if (what == "resume") chooseOnTray("继续提醒");
+        for (const Verb& verb : kVerbs) {
+            if (what != QLatin1String(verb.word)) continue;
+            if (m_road == "tray") {
+                chooseOnTray(verb.trayLine);
+            } else {
+                const reminder::Steered steered = app::instanceHooks().steer(verb.steering, verb.pauseMinutes);
+                said << QString::fromStdString(steered.line);
+                if (!steered.done) refused << QString::fromStdString(steered.line);
+            }
+        }
     }
-    QStringList captions, refusals;
+    void chooseOnTray(QString text) {
+        if (text == "推迟5分钟") text = QString("推迟%1分钟").arg(reminder::launch().schedule.postponeMinutes);
+        for (const rt::TrayMenuItem& line : trayLines()) {
+            if (QString::fromStdString(line.text) != text) continue;
+            if (!line.enabled) {
+                refused << "greyed";
+                return;
+            }
+            line.chosen();
+            return;
+        }
+        refused << "absent";
+    }
+    QStringList captions, said, refused;
+
+private:
+    QString m_road;
 };
 
 }  // namespace
@@ -55,6 +100,10 @@ class SteeringTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
     void init() { rt::testing::overrideTrayAvailable(true); }
     void cleanup() {
         rt::testing::overrideTrayAvailable(std::nullopt);
@@ -89,8 +138,6 @@ private slots:
             << 5 << QStringList{"0:50 postpone", "0:55 skip"} << Times{2 * h} << Times{done(2 * h)} << QStringList{};
         QTest::addRow("a break now keeps the grid") << 5 << QStringList{"0:20 now"} << Times{20 * m, h, 2 * h}
                                                     << Times{done(20 * m), done(h), done(2 * h)} << QStringList{};
-        QTest::addRow("a break now while one is up changes nothing")
-            << 5 << QStringList{"1:01 now"} << Times{h, 2 * h} << Times{done(h), done(2 * h)} << QStringList{};
         QTest::addRow("a break now while stopped opens one, and stays stopped")
             << 5 << QStringList{"0:10 click", "0:20 now", "0:30 caption"} << Times{20 * m} << Times{done(20 * m)}
             << QStringList{"开始"};
@@ -106,6 +153,9 @@ private slots:
         QTest::addRow("a break now during a pause opens one; the pause goes on")
             << 5 << QStringList{"0:45 pause30", "0:50 now", "0:56 caption"} << Times{50 * m, 2 * h + 15 * m}
             << Times{done(50 * m), done(2 * h + 15 * m)} << QStringList{"开始"};
+        QTest::addRow("a pause ended from the tray: armed from then")
+            << 5 << QStringList{"0:45 pause30", "0:50 resume", "0:51 caption"} << Times{h + 50 * m}
+            << Times{done(h + 50 * m)} << QStringList{"停止"};
         QTest::addRow("a second pause counts from itself")
             << 5 << QStringList{"0:45 pause30", "1:00 pause30", "1:20 caption"} << Times{2 * h + 30 * m}
             << Times{done(2 * h + 30 * m)} << QStringList{"开始"};
@@ -132,30 +182,33 @@ private slots:
         reminder::Launch launch;
         launch.schedule.postponeMinutes = postponeMinutes;
         rt::testing::setLaunch(launch);
-        SteeredRun run(steps);
-        run.run(2 * hour + 40 * minute);
-        QCOMPARE(toTimes(run.opened), opened);
-        QCOMPARE(toTimes(run.closed), closed);
-        QCOMPARE(run.captions, captions);
-        for (const QString& refusal : run.refusals) QCOMPARE(refusal, QString());
+        for (const QString road : {"bus", "tray"}) {
+            SteeredRun run(steps, road);
+            run.run(2 * hour + 40 * minute);
+            QVERIFY2(toTimes(run.opened) == opened, qPrintable(road));
+            QVERIFY2(toTimes(run.closed) == closed, qPrintable(road));
+            QCOMPARE(run.captions, captions);
+            QCOMPARE(run.refused, QStringList{});
+        }
     }
 
-    // What cannot be done is said, and changes nothing: stopped stays
-    // stopped, and a pause from 0:10 still ends at 0:40.
+    // What cannot be done is refused with its reason over the bus and
+    // greyed on the tray, and changes nothing: stopped stays stopped, and a
+    // pause from 0:10 still ends at 0:40 (08:40 on the wall clock).
     void stoppedOrPausedRefuses_data() {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("refusal");  // a regular expression
+        QTest::addColumn<QString>("refusal");
         QTest::addColumn<Times>("opened");
-        const QString paused = "^the reminder is paused until \\d\\d:\\d\\d: there is no break to ";
+        const QString paused = "the reminder is paused until 08:40: there is no break to ";
         QTest::addRow("postpone, stopped") << QStringList{"0:10 click", "0:20 postpone"}
-                                           << "^the reminder is stopped: there is no break to postpone$" << Times{};
+                                           << "the reminder is stopped: there is no break to postpone" << Times{};
         QTest::addRow("skip, stopped") << QStringList{"0:10 click", "0:20 skip"}
-                                       << "^the reminder is stopped: there is no break to skip$" << Times{};
+                                       << "the reminder is stopped: there is no break to skip" << Times{};
         QTest::addRow("pause, stopped") << QStringList{"0:10 click", "0:20 pause30"}
-                                        << "^the reminder is stopped: there is nothing to pause$" << Times{};
+                                        << "the reminder is stopped: there is nothing to pause" << Times{};
         QTest::addRow("postpone, paused")
-            << QStringList{"0:10 pause30", "0:20 postpone"} << paused + "postpone$" << Times{1 * hour + 40 * minute};
-        QTest::addRow("skip, paused") << QStringList{"0:10 pause30", "0:20 skip"} << paused + "skip$"
+            << QStringList{"0:10 pause30", "0:20 postpone"} << paused + "postpone" << Times{1 * hour + 40 * minute};
+        QTest::addRow("skip, paused") << QStringList{"0:10 pause30", "0:20 skip"} << paused + "skip"
                                       << Times{1 * hour + 40 * minute};
     }
 
@@ -163,55 +216,125 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, refusal);
         QFETCH(Times, opened);
-        SteeredRun run(steps);
-        run.run(2 * hour);
-        QVERIFY(!run.refusals.isEmpty());
-        QVERIFY2(QRegularExpression(refusal).match(run.refusals.last()).hasMatch(), qPrintable(run.refusals.last()));
-        QCOMPARE(toTimes(run.opened), opened);
+        for (const QString road : {"bus", "tray"}) {
+            SteeredRun run(steps, road);
+            run.run(2 * hour);
+            QCOMPARE(run.refused, QStringList{road == "bus" ? refusal : "greyed"});
+            QCOMPARE(toTimes(run.opened), opened);
+        }
     }
 
-    // The status line at a time of the run, on a wall clock that read
-    // 08:00 and these seconds at its start, in UTC.
-    void theStatusLine_data() {
+    // What a later launch's steering says once done, on a wall clock that
+    // read 08:00 at the start.
+    void whatWasDoneIsSaid_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("postpone") << QStringList{"0:50 postpone"} << "next break at 09:05 (postponed)";
+        QTest::addRow("postpone past the next hour: that hour comes first")
+            << QStringList{"0:50 postpone", "0:51 postpone", "0:52 postpone", "0:53 postpone", "0:54 postpone",
+                           "0:55 postpone", "0:56 postpone", "0:57 postpone", "0:58 postpone", "0:59 postpone",
+                           "1:00 postpone", "1:01 postpone", "1:02 postpone"}
+            << "next break at 10:00";
+        QTest::addRow("skip") << QStringList{"0:50 skip"} << "skipped; next break at 10:00";
+        QTest::addRow("skip the break that is up") << QStringList{"1:01 skip"} << "skipped; next break at 10:00";
+        QTest::addRow("pause") << QStringList{"0:45 pause30"} << "paused until 09:15";
+        QTest::addRow("a pause in a pause") << QStringList{"0:45 pause30", "0:50 pause60"} << "paused until 09:50";
+        QTest::addRow("a break now") << QStringList{"0:20 now"} << "a break opens now";
+        QTest::addRow("a break now while stopped") << QStringList{"0:10 click", "0:20 now"} << "a break opens now";
+        QTest::addRow("a break now while one is up") << QStringList{"1:01 now"} << "a break is up already";
+        QTest::addRow("a break now during a pause") << QStringList{"0:45 pause30", "0:50 now"} << "a break opens now";
+    }
+
+    void whatWasDoneIsSaid() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, line);
+        SteeredRun run(steps, "bus");
+        run.run(2 * hour);
+        QVERIFY(!run.said.isEmpty());
+        QCOMPARE(run.said.last(), line);
+        QCOMPARE(run.refused, QStringList{});
+    }
+
+    // The state said at a time of the run, alike by --status and the tray
+    // menu's first line, on a wall clock that read 08:00 at the start.
+    void theStateIsSaidAlike_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("at");
-        QTest::addColumn<int>("wallSeconds");
-        QTest::addColumn<QString>("line");
-        QTest::addRow("armed") << QStringList{} << "0:30" << 0 << "next break at 09:00";
-        QTest::addRow("to the nearest minute, down") << QStringList{} << "0:30" << 29 << "next break at 09:00";
-        QTest::addRow("to the nearest minute, up") << QStringList{} << "0:30" << 31 << "next break at 09:01";
-        QTest::addRow("postponed") << QStringList{"0:50 postpone"} << "0:51" << 0 << "next break at 09:05";
-        QTest::addRow("skipped") << QStringList{"0:50 skip"} << "0:51" << 0 << "next break at 10:00";
-        QTest::addRow("while a break is up") << QStringList{} << "1:01" << 0 << "next break at 10:00";
-        QTest::addRow("paused") << QStringList{"0:45 pause30"} << "0:46" << 0 << "paused until 09:15";
-        QTest::addRow("stopped") << QStringList{"0:10 click"} << "0:11" << 0 << "stopped";
-        QTest::addRow("armed again after the pause")
-            << QStringList{"0:45 pause30"} << "1:16" << 0 << "next break at 10:15";
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("trayLine");
+        QTest::addRow("armed") << QStringList{} << "0:30"
+                               << "next break at 09:00"
+                               << "下次休息 09:00";
+        QTest::addRow("postponed") << QStringList{"0:50 postpone"} << "0:51"
+                                   << "next break at 09:05 (postponed)"
+                                   << "推迟到 09:05";
+        QTest::addRow("skipped") << QStringList{"0:50 skip"} << "0:51"
+                                 << "next break at 10:00"
+                                 << "下次休息 10:00";
+        QTest::addRow("while a break is up") << QStringList{} << "1:01"
+                                             << "next break at 10:00"
+                                             << "下次休息 10:00";
+        QTest::addRow("paused") << QStringList{"0:45 pause30"} << "0:46"
+                                << "paused until 09:15"
+                                << "暂停至 09:15";
+        QTest::addRow("stopped") << QStringList{"0:10 click"} << "0:11"
+                                 << "stopped"
+                                 << "提醒未开始";
+        QTest::addRow("armed again after the pause") << QStringList{"0:45 pause30"} << "1:16"
+                                                     << "next break at 10:15"
+                                                     << "下次休息 10:15";
+        QTest::addRow("armed again by the pause's end on the tray")
+            << QStringList{"0:45 pause30", "0:50 resume"} << "0:51"
+            << "next break at 09:50"
+            << "下次休息 09:50";
     }
 
-    void theStatusLine() {
+    void theStateIsSaidAlike() {
         QFETCH(QStringList, steps);
         QFETCH(QString, at);
-        QFETCH(int, wallSeconds);
-        QFETCH(QString, line);
-        const QByteArray zone = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-        // 2024-01-01 08:00 UTC.
-        const auto wallStart = std::chrono::system_clock::time_point(std::chrono::seconds(1704096000 + wallSeconds));
-        SteeredRun run(steps);
-        QString said;
+        QFETCH(QString, status);
+        QFETCH(QString, trayLine);
+        SteeredRun run(steps, "tray");
+        QString said, firstLine;
         run.at(clock(at), [&] {
-            const auto wallNow = wallStart + std::chrono::milliseconds(run.elapsed());
-            said = QString::fromStdString(app::status(wallNow));
+            said = QString::fromStdString(app::instanceHooks().status());
+            firstLine = QString::fromStdString(trayLines().front().text);
         });
         run.run(clock(at) + second);
-        if (zone.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", zone);
-        tzset();
-        QCOMPARE(said, line);
+        QCOMPARE(said, status);
+        QCOMPARE(firstLine, trayLine);
+    }
+
+    // Which tray lines can be chosen: the same rule as the terminal's
+    // refusals, and a pause can be ended or changed from the tray.
+    void theTrayOffersWhatCanBeDone_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addRow("armed") << QStringList{} << "0:30"
+                               << QStringList{"立即休息",    "推迟5分钟",   "跳过下次休息", "暂停 30 分钟",
+                                              "暂停 1 小时", "暂停 2 小时", "退出"};
+        QTest::addRow("while a break is up")
+            << QStringList{} << "1:01"
+            << QStringList{"推迟5分钟", "跳过下次休息", "暂停 30 分钟", "暂停 1 小时", "暂停 2 小时", "退出"};
+        QTest::addRow("paused") << QStringList{"0:45 pause30"} << "0:46"
+                                << QStringList{"立即休息",    "继续提醒",    "暂停 30 分钟",
+                                               "暂停 1 小时", "暂停 2 小时", "退出"};
+        QTest::addRow("stopped") << QStringList{"0:10 click"} << "0:11" << QStringList{"立即休息", "退出"};
+    }
+
+    void theTrayOffersWhatCanBeDone() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, at);
+        QFETCH(QStringList, enabled);
+        SteeredRun run(steps, "tray");
+        QStringList offered;
+        run.at(clock(at), [&] {
+            for (const rt::TrayMenuItem& line : trayLines())
+                if (line.enabled && !line.text.empty()) offered << QString::fromStdString(line.text);
+        });
+        run.run(clock(at) + second);
+        QCOMPARE(offered, enabled);
     }
 
     // A plain second launch brings the window out of the tray, as a

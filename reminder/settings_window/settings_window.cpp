@@ -38,14 +38,4 @@ void runSettingsWindow(const SettingsWindowHooks& hooks) {
     loop.exec();
 }
 
-std::string reminderLine(const Reminder* reminder, Millis now) {
-    const auto wallNow = std::chrono::system_clock::now();
-    const auto at = [&](Millis t) { return timeOfDay(t, now, wallNow); };
-    if (reminder) {
-        if (const auto next = reminder->nextBreak()) return "下次休息: " + at(*next);
-        if (const auto until = reminder->pausedUntil()) return "暂停到 " + at(*until);
-    }
-    return "提醒未开始";
-}
-
 }  // namespace reminder

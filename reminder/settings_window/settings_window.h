@@ -13,7 +13,7 @@ namespace reminder {
 
 struct SettingsWindowHooks {
     // Set where a copy of the program runs: the line about its reminder
-    // ("下次休息: 14:05"), asked each time the window is opened. Null: no
+    // ("下次休息 14:05"), asked each time the window is opened. Null: no
     // copy runs and there is no such line.
     std::function<std::string()> reminderLine;
 };
@@ -24,10 +24,5 @@ void openSettingsWindow(const SettingsWindowHooks& hooks);
 
 // Opens it and returns once it has gone (pauzio --settings on its own).
 void runSettingsWindow(const SettingsWindowHooks& hooks);
-
-// The line about a reminder at `now` on its clock: "下次休息: HH:MM" (the wall
-// clock's time of its next break), "暂停到 HH:MM" while it is paused, or
-// "提醒未开始" when it is not armed (or there is none).
-std::string reminderLine(const Reminder* reminder, Millis now);
 
 }  // namespace reminder

@@ -129,8 +129,8 @@ private:
         if (*steering == Steering::pause && minutes == 0)
             return refuse(kInvalidArgs, "the action pause takes one parameter, its minutes, from 1 to " +
                                             std::to_string(kLongestPauseMinutes));
-        const std::string refusal = m_hooks.steer ? m_hooks.steer(*steering, minutes) : "cannot be steered";
-        if (!refusal.empty()) return refuse(kRefused, refusal);
+        const Steered steered = m_hooks.steer ? m_hooks.steer(*steering, minutes) : Steered{false, "cannot be steered"};
+        if (!steered.done) return refuse(kRefused, steered.line);
         return answer({});
     }
 

@@ -1,0 +1,85 @@
+// Every steering verb on the reminder's state object. The refusals and the
+// lines of what was done are said here once, for every road in.
+#include "steering.h"
+
+#include "around_breaks.h"
+#include "status_line.h"
+
+namespace reminder {
+namespace {
+
+constexpr Millis kMinute = 60'000;
+
+bool armed(const Reminder* reminder) { return reminder && reminder->state() == Reminder::State::armed; }
+
+std::string status() { return statusWords(outlookOf(current())); }
+
+// Why there is no coming break to put off or skip.
+Steered noComingBreak(const char* what) {
+    return {false, "the reminder is " + status() + ": there is no break to " + what};
+}
+
+}  // namespace
+
+bool canSteer(Steering steering) {
+    const Reminder* reminder = current();
+    switch (steering) {
+        case Steering::postpone:
+        case Steering::skip:
+            return armed(reminder);
+        case Steering::breakNow:
+            return reminder && !breakIsUp();
+        case Steering::pause:
+            return reminder && reminder->state() != Reminder::State::stopped;
+        case Steering::status:
+        case Steering::none:
+            break;
+    }
+    return true;
+}
+
+bool canResume() {
+    const Reminder* reminder = current();
+    return reminder && reminder->state() == Reminder::State::paused;
+}
+
+Steered steer(Steering steering, int pauseMinutes) {
+    Reminder* reminder = current();
+    switch (steering) {
+        case Steering::postpone:
+            if (!canSteer(steering)) return noComingBreak("postpone");
+            // From now, for a break that is up: it closes and comes back.
+            reminder->postpone(launch().schedule.postponeMinutes * kMinute);
+            if (breakIsUp()) closeBreak();
+            return {true, status()};
+        case Steering::skip:
+            if (!canSteer(steering)) return noComingBreak("skip");
+            // A break that is up is the one skipped; the next keeps its time.
+            if (breakIsUp())
+                closeBreak();
+            else
+                reminder->skip();
+            return {true, "skipped; " + status()};
+        case Steering::breakNow:
+            if (!reminder) return {false, "the reminder is stopped: there is no window to take a break in"};
+            if (breakIsUp()) return {true, "a break is up already"};
+            reminder->breakNow();
+            return {true, "a break opens now"};
+        case Steering::pause:
+            if (!canSteer(steering)) return {false, "the reminder is stopped: there is nothing to pause"};
+            reminder->pause(pauseMinutes * kMinute);
+            return {true, status()};
+        case Steering::status:
+        case Steering::none:
+            break;
+    }
+    return {true, status()};
+}
+
+Steered resumeFromPause() {
+    Reminder* reminder = current();
+    if (!reminder || !reminder->resume()) return {false, "the reminder is " + status() + ": there is no pause to end"};
+    return {true, status()};
+}
+
+}  // namespace reminder
