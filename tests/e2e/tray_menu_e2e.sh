@@ -49,12 +49,12 @@ harness_settings "$config" tray_menu=true
 XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=3600000 HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E" --start --hidden
 started=$(harness_now_ms)
 
-# Runs pauzio --status against the running copy into $out.
+# --status says $1, the time of day at $2 and $4 if given, after $3.
 status_is() {
     local time
     out=$(XDG_CONFIG_HOME=$config timeout 10 "$PAUZIO" --status 2>&1)
-    for time in $(harness_times_at "$2"); do [[ $out == "$1 $time" ]] && return 0; done
-    harness_fail "after $3, pauzio --status said '$out', expected '$1 $(harness_times_at "$2" | head -1)'"
+    for time in $(harness_times_at "$2"); do [[ $out == "$1 $time${4:-}" ]] && return 0; done
+    harness_fail "after $3, pauzio --status said '$out', expected '$1 $(harness_times_at "$2" | head -1)${4:-}'"
 }
 # The icon's middle on the screen, "X Y": our own window in an XEmbed tray,
 # the panel's drawing of our item on Xfce.
@@ -133,7 +133,7 @@ status_is "next break at" $((started + 3600000)) "the break now"
 
 choose postpone Down Down
 sleep 0.5
-status_is "next break at" $((started + 3900000)) "推迟5分钟"
+status_is "next break at" $((started + 3900000)) "推迟5分钟" " (postponed)"
 choose skip Down Down Down
 sleep 0.5
 status_is "next break at" $((started + 7200000)) "跳过下次休息"
