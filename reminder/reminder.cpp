@@ -111,14 +111,7 @@ bool Reminder::resume() {
 }
 
 void Reminder::pressStartStop() {
-    if (m_hooks.pressStartStop) {
-        m_hooks.pressStartStop();
-        return;
-    }
-    if (m_state == State::armed)
-        disarm();
-    else
-        arm(m_interval);
+    if (m_hooks.pressStartStop) m_hooks.pressStartStop();
 }
 
 void Reminder::setNoticeSeconds(int seconds) {

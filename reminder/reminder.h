@@ -46,8 +46,7 @@ public:
         // The notice, if on, says that the break waits (null: nothing said).
         std::function<void()> showHeldNotice = nullptr;
         // The program's own click on Start/Stop, which arms or disarms this
-        // reminder through the timer's interval (null: arm and disarm it
-        // directly, with the interval it last had).
+        // reminder through the timer's interval.
         std::function<void()> pressStartStop = nullptr;
     };
 

@@ -8,8 +8,8 @@
 namespace reminder {
 namespace {
 
-std::function<std::chrono::system_clock::time_point()>& wallClock() {
-    static std::function<std::chrono::system_clock::time_point()> clock;
+WallClock& wallClock() {
+    static WallClock clock;
     return clock;
 }
 
@@ -73,14 +73,14 @@ std::string statusWords(const Outlook& outlook) {
 
 std::string timeOfDay(Millis at) {
     using namespace std::chrono;
-    const auto wallNow = wallClock() ? wallClock()() : system_clock::now();
-    const auto wall = wallNow + milliseconds(at - rt::now()) + seconds(30);
+    const auto exact = wallClock() ? wallClock()(at) : system_clock::now() + milliseconds(at - rt::now());
+    const auto wall = exact + seconds(30);
     const std::time_t seconds = system_clock::to_time_t(time_point_cast<system_clock::duration>(wall));
     char text[8] = "";
     if (const std::tm* local = std::localtime(&seconds)) std::strftime(text, sizeof text, "%H:%M", local);
     return text;
 }
 
-void setWallClock(std::function<std::chrono::system_clock::time_point()> wallNow) { wallClock() = std::move(wallNow); }
+void setWallClock(WallClock clock) { wallClock() = std::move(clock); }
 
 }  // namespace reminder

@@ -39,9 +39,11 @@ std::string statusWords(const Outlook& outlook);
 // nearest minute, on the wall clock.
 std::string timeOfDay(Millis at);
 
-// The wall clock's now; null puts the system's back. A test gives one that
-// runs with the runtime's clock, so a time of day never depends on the
+// The wall clock: its time at a time of the runtime's clock. Null puts the
+// system's back (its now, and the distance from the runtime's now). A test
+// gives one tied to its own clock, so a time of day never depends on the
 // moment the test reads it.
-void setWallClock(std::function<std::chrono::system_clock::time_point()> wallNow);
+using WallClock = std::function<std::chrono::system_clock::time_point(Millis at)>;
+void setWallClock(WallClock wallClock);
 
 }  // namespace reminder

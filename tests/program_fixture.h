@@ -58,7 +58,7 @@ public:
         rt::sim::enable();
         rt::testing::reset();
         m_t0 = rt::sim::now();
-        reminder::setWallClock([t0 = m_t0] { return kWallStart + std::chrono::milliseconds(rt::sim::now() - t0); });
+        reminder::setWallClock([t0 = m_t0](Millis at) { return kWallStart + std::chrono::milliseconds(at - t0); });
         rt::testing::setWindowObserver([this](rt::WindowId id, bool loaded) {
             if (id == rest::kWindowId) (loaded ? opened : closed).push_back(rt::sim::now() - m_t0);
             if (loaded && id == rest::kWindowId && onRestOpened) onRestOpened();

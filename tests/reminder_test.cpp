@@ -4,9 +4,12 @@
 #include "reminder.h"
 
 #include <QtTest>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "status_line.h"
 
 using reminder::Millis;
 using reminder::Reminder;
@@ -78,6 +81,16 @@ private:
 
 struct Run {
     FakeClock clock;
+    // The program's Start/Stop button, which arms the reminder with the
+    // hourly interval or disarms it; its caption is whether it is armed.
+    bool started = false;
+    void press() {
+        started = !started;
+        if (started)
+            reminder->arm(static_cast<int>(kHour));
+        else
+            reminder->disarm();
+    }
     std::vector<Millis> breaks, notices, heldNotices;
     bool away = false;
     // A presentation: breaks wait while it runs, watched only while one waits.
@@ -106,6 +119,7 @@ struct Run {
                 return std::shared_ptr<void>(made);
             },
         .showHeldNotice = [this] { heldNotices.push_back(clock.now()); },
+        .pressStartStop = [this] { press(); },
     });
 };
 
@@ -120,6 +134,115 @@ class ReminderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
+        qputenv("TZ", "UTC");
+        tzset();
+        reminder::setWallClock([](Millis at) {
+            return std::chrono::system_clock::time_point(std::chrono::seconds(1704096000) +
+                                                         std::chrono::milliseconds(at));
+        });
+    }
+
+    // A pause is the program's Stop, then its Start at the end (or when the
+    // person presses Start, or it is ended early); a pause in a pause counts
+    // from itself; stopped there is nothing to pause. Steps at 0:45 and
+    // 0:50, then until 3:30: the breaks, and the button at 0:46 and at the end.
+    void aPauseIsTheProgramsStopAndStart_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<Times>("breaks");
+        QTest::addColumn<bool>("startedDuring");
+        QTest::addColumn<bool>("startedAfter");
+        const Millis m = kMinute, h = kHour;
+        QTest::addRow("its end") << "pause"
+                                 << "" << Times{2 * h + 15 * m, 3 * h + 15 * m} << false << true;
+        QTest::addRow("ended early") << "pause"
+                                     << "resume" << Times{h + 50 * m, 2 * h + 50 * m} << false << true;
+        QTest::addRow("Start pressed meanwhile") << "pause"
+                                                 << "press" << Times{h + 50 * m, 2 * h + 50 * m} << false << true;
+        QTest::addRow("a pause in a pause") << "pause"
+                                            << "pause" << Times{2 * h + 20 * m, 3 * h + 20 * m} << false << true;
+        QTest::addRow("stopped: nothing to pause") << "press"
+                                                   << "pause" << Times{} << false << false;
+    }
+
+    void aPauseIsTheProgramsStopAndStart() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(Times, breaks);
+        QFETCH(bool, startedDuring);
+        QFETCH(bool, startedAfter);
+        Run run;
+        run.press();
+        const auto act = [&run](const QString& what) {
+            return [&run, what] {
+                if (what == "pause") run.reminder->pause(30 * kMinute);
+                if (what == "resume") QVERIFY(run.reminder->resume());
+                if (what == "press") run.press();
+            };
+        };
+        bool during = !startedDuring;
+        std::multimap<Millis, std::function<void()>> steps;
+        steps.emplace(45 * kMinute, act(first));
+        steps.emplace(46 * kMinute, [&] { during = run.started; });
+        steps.emplace(50 * kMinute, act(second));
+        run.clock.run(3 * kHour + 30 * kMinute, std::move(steps));
+        QCOMPARE(times(run.breaks), breaks);
+        QCOMPARE(during, startedDuring);
+        QCOMPARE(run.started, startedAfter);
+        QCOMPARE(run.reminder->state(), startedAfter ? Reminder::State::armed : Reminder::State::stopped);
+    }
+
+    // Each state in one wording: the program's own ("下次休息 09:00") and the
+    // terminal's (--status), at 0:50 of an hourly grid armed at 0 (08:00).
+    void theStateInWords_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("status");
+        QTest::addRow("armed") << ""
+                               << "下次休息 09:00"
+                               << "next break at 09:00";
+        QTest::addRow("postponed") << "postpone"
+                                   << "推迟到 09:05"
+                                   << "next break at 09:05 (postponed)";
+        QTest::addRow("skipped") << "skip"
+                                 << "下次休息 10:00"
+                                 << "next break at 10:00";
+        QTest::addRow("held") << "held"
+                              << "演示结束后开始休息"
+                              << "a break waits until the presentation ends";
+        QTest::addRow("paused") << "pause"
+                                << "暂停至 09:20"
+                                << "paused until 09:20";
+        QTest::addRow("stopped") << "press"
+                                 << "提醒未开始"
+                                 << "stopped";
+    }
+
+    void theStateInWords() {
+        QFETCH(QString, action);
+        QFETCH(QString, line);
+        QFETCH(QString, status);
+        Run run;
+        run.press();
+        if (action == "held") {
+            // Due at 1:00 during a presentation; said at 1:10.
+            std::multimap<Millis, std::function<void()>> steps;
+            steps.emplace(50 * kMinute, [&run] { run.present(true); });
+            run.clock.run(70 * kMinute, std::move(steps));
+        } else {
+            run.clock.run(50 * kMinute);
+        }
+        if (action == "postpone") run.reminder->postpone(5 * kMinute);
+        if (action == "skip") run.reminder->skip();
+        if (action == "pause") run.reminder->pause(30 * kMinute);
+        if (action == "press") run.press();
+        const reminder::Outlook outlook = reminder::outlookOf(run.reminder.get());
+        QCOMPARE(QString::fromStdString(reminder::outlookLine(outlook)), line);
+        QCOMPARE(QString::fromStdString(reminder::statusWords(outlook)), status);
+    }
+
     // Start at 0 with an hourly interval; one step of steering, then three
     // hours: where the breaks fall, and when the next one is said to come.
     void steeringKeepsTheGrid_data() {
@@ -147,7 +270,7 @@ private slots:
         QFETCH(qint64, at);
         QFETCH(Times, breaks);
         Run run;
-        run.reminder->arm(static_cast<int>(kHour));
+        run.press();
         std::multimap<Millis, std::function<void()>> steps;
         for (const QString& a : action.split(' ', Qt::SkipEmptyParts))
             steps.emplace(at, [&run, a] {
@@ -157,7 +280,7 @@ private slots:
                 if (a == "skip") r.skip();
                 if (a == "now") r.breakNow();
                 if (a == "pause") r.pause(30 * kMinute);
-                if (a == "stop") r.disarm();
+                if (a == "stop") run.press();
             });
         run.clock.run(3 * kHour + 30 * kMinute, std::move(steps));
         QCOMPARE(times(run.breaks), breaks);
@@ -166,7 +289,7 @@ private slots:
     void nextBreakSaysWhenAndWhy() {
         Run run;
         QCOMPARE(run.reminder->nextBreak(), std::nullopt);
-        run.reminder->arm(static_cast<int>(kHour));
+        run.press();
         run.clock.run(50 * kMinute);
         QCOMPARE(run.reminder->nextBreak(), std::optional<Millis>(kHour));
         QCOMPARE(run.reminder->why(), Reminder::Why::grid);
@@ -209,7 +332,7 @@ private slots:
         QFETCH(qint64, actionAt);
         QFETCH(Times, breaks);
         Run run;
-        run.reminder->arm(static_cast<int>(kHour));
+        run.press();
         std::multimap<Millis, std::function<void()>> steps;
         steps.emplace(from, [&run] { run.present(true); });
         steps.emplace(to, [&run] { run.present(false); });
@@ -227,7 +350,7 @@ private slots:
         for (const int seconds : {60, 0}) {
             Run run;
             run.reminder->setNoticeSeconds(seconds);
-            run.reminder->arm(static_cast<int>(kHour));
+            run.press();
             std::multimap<Millis, std::function<void()>> steps;
             steps.emplace(50 * kMinute, [&run] { run.present(true); });
             steps.emplace(70 * kMinute, [&run] { run.present(false); });
@@ -255,7 +378,7 @@ private slots:
         QFETCH(qint64, next);
         QFETCH(bool, postponed);
         Run run;
-        run.reminder->arm(static_cast<int>(kHour));
+        run.press();
         run.clock.run(50 * kMinute);
         for (const QString& a : action.split(' ', Qt::SkipEmptyParts)) {
             if (a == "postpone5") run.reminder->postpone(5 * kMinute);
@@ -274,7 +397,7 @@ private slots:
     void theNoticeFollowsTheNextBreak() {
         Run run;
         run.reminder->setNoticeSeconds(60);
-        run.reminder->arm(static_cast<int>(kHour));
+        run.press();
         std::multimap<Millis, std::function<void()>> steps;
         steps.emplace(kHour - 30'000, [&run] { run.reminder->postpone(5 * kMinute); });
         run.clock.run(2 * kHour + kMinute, std::move(steps));
@@ -285,7 +408,7 @@ private slots:
     // Away when a break falls due: no break; back, the grid starts again.
     void timeAwayIsABreak() {
         Run run;
-        run.reminder->arm(static_cast<int>(kHour));
+        run.press();
         std::multimap<Millis, std::function<void()>> steps;
         steps.emplace(50 * kMinute, [&run] { run.away = true; });
         steps.emplace(70 * kMinute, [&run] {
