@@ -27,6 +27,20 @@ std::optional<Steering> steeringOf(std::string_view action) {
     return std::nullopt;
 }
 
+std::vector<CopyCall> callsFor(const Launch& launch) {
+    using Kind = CopyCall::Kind;
+    if (launch.steering == Steering::status) return {{Kind::status}};
+    if (launch.steering != Steering::none)
+        return {{Kind::steer, actionOf(launch.steering), launch.steering == Steering::pause ? launch.pauseMinutes : 0}};
+    std::vector<CopyCall> calls;
+    if (launch.start) calls.push_back({Kind::action, kStartAction});
+    if (launch.settings) calls.push_back({Kind::action, kSettingsAction});
+    // --hidden leaves the window where it is (an autostart entry must not
+    // pop it up); the settings window comes without it.
+    if (!launch.hidden && !launch.settings) calls.push_back({Kind::activate});
+    return calls;
+}
+
 std::string optionOf(const Launch& launch) {
     if (launch.steering == Steering::status) return "--status";
     std::string option = "--" + std::string(actionOf(launch.steering));

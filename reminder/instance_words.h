@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "launch.h"
 
@@ -17,6 +18,21 @@ inline constexpr std::string_view kStartAction = "start";
 inline constexpr std::string_view kSettingsAction = "settings";
 std::string_view actionOf(Steering steering);  // "postpone", "skip", "break-now", "pause"
 std::optional<Steering> steeringOf(std::string_view action);
+
+// One call a later launch makes to the running copy: bring its window
+// forward, one of its actions ("start", "settings"), its status, or a
+// steering verb (its action name, and the minutes of a pause), which the
+// copy answers with the line to print.
+struct CopyCall {
+    enum class Kind { activate, action, status, steer };
+    Kind kind = Kind::activate;
+    std::string_view action{};
+    int minutes = 0;
+    friend bool operator==(const CopyCall&, const CopyCall&) = default;
+};
+
+// The calls that carry a launch to the running copy, in order.
+std::vector<CopyCall> callsFor(const Launch& launch);
 
 // "--pause 30", "--status": the option as the person gave it.
 std::string optionOf(const Launch& launch);

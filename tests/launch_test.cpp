@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "command_line.h"
+#include "instance_words.h"
 #include "platform/paths.h"
 #include "settings.h"
 #include "settings_table.h"
@@ -209,6 +210,50 @@ private slots:
         QCOMPARE(line.steering, steering);
         QCOMPARE(line.pauseMinutes, pauseMinutes);
         QCOMPARE(line.settings, settings);
+    }
+
+    // What a later launch asks of the running copy, call by call: the
+    // window forward (Activate), an action, the status, a steering verb.
+    void theCallsToTheRunningCopy_data() {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addRow("plain") << "" << QStringList{"activate"};
+        QTest::addRow("--start") << "--start" << QStringList{"action start", "activate"};
+        QTest::addRow("--start --hidden: the window stays where it is")
+            << "--start --hidden" << QStringList{"action start"};
+        QTest::addRow("--hidden alone") << "--hidden" << QStringList{};
+        QTest::addRow("--settings: that window, not the main one") << "--settings" << QStringList{"action settings"};
+        QTest::addRow("--settings --start --hidden")
+            << "--settings --start --hidden" << QStringList{"action start", "action settings"};
+        QTest::addRow("--interval 30: the copy keeps its own") << "--interval 30" << QStringList{"activate"};
+        QTest::addRow("--status") << "--status" << QStringList{"status"};
+        QTest::addRow("--postpone") << "--postpone" << QStringList{"steer postpone 0"};
+        QTest::addRow("--skip") << "--skip" << QStringList{"steer skip 0"};
+        QTest::addRow("--break-now") << "--break-now" << QStringList{"steer break-now 0"};
+        QTest::addRow("--pause 30") << "--pause 30" << QStringList{"steer pause 30"};
+    }
+
+    void theCallsToTheRunningCopy() {
+        QFETCH(QString, args);
+        QFETCH(QStringList, calls);
+        const CommandLine line = reminder::detail::parseCommandLine(split(args));
+        QVERIFY2(line.error.empty(), line.error.c_str());
+        reminder::Launch launch;
+        launch.start = line.start;
+        launch.hidden = line.hidden;
+        launch.settings = line.settings;
+        launch.steering = line.steering;
+        launch.pauseMinutes = line.pauseMinutes;
+        QStringList made;
+        using Kind = reminder::detail::CopyCall::Kind;
+        for (const auto& call : reminder::detail::callsFor(launch)) {
+            const QString action = QString::fromUtf8(call.action.data(), qsizetype(call.action.size()));
+            if (call.kind == Kind::activate) made << "activate";
+            if (call.kind == Kind::action) made << "action " + action;
+            if (call.kind == Kind::status) made << "status";
+            if (call.kind == Kind::steer) made << QString("steer %1 %2").arg(action).arg(call.minutes);
+        }
+        QCOMPARE(made, calls);
     }
 
     void theSettingsFiles_data() {

@@ -41,6 +41,14 @@ done_() {
     ((code == 0)) || harness_fail "pauzio $* ended with $code: $err"
     [[ -z $err ]] || harness_fail "pauzio $* said '$err'"
 }
+# The last steering option printed $1 followed by the time of day at $2 (ms
+# since the epoch), or $1 alone.
+said() {
+    local time
+    [[ -z ${2:-} && $out == "$1" ]] && return 0
+    for time in $(harness_times_at "${2:-0}"); do [[ $out == "$1 $time" ]] && return 0; done
+    harness_fail "the steering option printed '$out', expected '$1 ${2:+$(harness_times_at "$2" | head -1)}'"
+}
 # --status says $1 followed by the time of day at $2 (ms since the epoch).
 status_is() {
     local time
@@ -89,6 +97,7 @@ refused 1 "pauzio: the reminder is stopped: there is no break to skip" --skip
 refused 1 "pauzio: the reminder is stopped: there is nothing to pause" --pause 5
 asked=$(harness_now_ms)
 done_ --break-now
+said "a break opens now"
 wait_break 3 "--break-now on a stopped copy"
 harness_log "break $(($(harness_now_ms) - asked)) ms after --break-now"
 harness_shot steering_break_now >/dev/null
@@ -102,6 +111,7 @@ armed=$(harness_now_ms)
 status_is "next break at" "$(tick 1)"
 button_text text-differ steering_armed || harness_fail "the button does not read 停止 after --start"
 done_ --skip
+said "skipped; next break at" "$(tick 2)"
 status_is "next break at" "$(tick 2)"
 no_break_for $(($(tick 1) + 1500 - $(harness_now_ms))) "the skipped one"
 wait_break $((hour / 1000 + 3)) "the break after the skipped one"
@@ -125,6 +135,7 @@ harness_escape_rest "$rest"
 
 harness_log "pause"
 done_ --pause 1
+said "paused until" $(($(harness_now_ms) + 60000))
 status_is "paused until" $(($(harness_now_ms) + 60000))
 button_text text-same steering_paused || harness_fail "the button does not read 开始 during a pause"
 no_break_for $((hour + 1500)) "during the pause"

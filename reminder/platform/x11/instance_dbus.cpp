@@ -36,19 +36,28 @@ QDBusMessage actionCall(std::string_view action, const QVariantList& parameters 
         {QString::fromUtf8(action.data(), static_cast<qsizetype>(action.size())), QVariant(parameters), QVariantMap()});
 }
 
-// The calls that carry a launch to the running copy, in order.
+QString text(std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+QDBusMessage messageOf(const detail::CopyCall& call) {
+    using Kind = detail::CopyCall::Kind;
+    switch (call.kind) {
+        case Kind::status:
+            return callOf(kOwn, QStringLiteral("Status"), {});
+        case Kind::steer:
+            return callOf(kOwn, QStringLiteral("Steer"), {text(call.action), QVariant(qint32(call.minutes))});
+        case Kind::action:
+            return actionCall(call.action);
+        case Kind::activate:
+            break;
+    }
+    return callOf(kApplication, QStringLiteral("Activate"), {QVariantMap()});
+}
+
 std::vector<QDBusMessage> callsFor(const Launch& launch) {
-    if (launch.steering == Steering::status) return {callOf(kOwn, QStringLiteral("Status"), {})};
-    if (launch.steering == Steering::pause)
-        return {actionCall(detail::actionOf(launch.steering), {QVariant(qint32(launch.pauseMinutes))})};
-    if (launch.steering != Steering::none) return {actionCall(detail::actionOf(launch.steering))};
     std::vector<QDBusMessage> calls;
-    if (launch.start) calls.push_back(actionCall(detail::kStartAction));
-    if (launch.settings) calls.push_back(actionCall(detail::kSettingsAction));
-    // --hidden leaves the window where it is (an autostart entry must not
-    // pop it up); the settings window comes without it.
-    if (!launch.hidden && !launch.settings)
-        calls.push_back(callOf(kApplication, QStringLiteral("Activate"), {QVariantMap()}));
+    for (const detail::CopyCall& call : detail::callsFor(launch)) calls.push_back(messageOf(call));
     return calls;
 }
 
@@ -74,7 +83,8 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
         waited.start();
         const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerMs);
         if (reply.type() == QDBusMessage::ReplyMessage) {
-            if (launch.steering == Steering::status && !reply.arguments().isEmpty())
+            // The status, or what a steering verb did.
+            if (steering && !reply.arguments().isEmpty())
                 printLine(stdout, reply.arguments().first().toString().toStdString());
             continue;
         }

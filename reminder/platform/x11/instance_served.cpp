@@ -45,6 +45,10 @@ const char* const kIntrospection =
   </interface>
   <interface name="io.github.pauzio.Pauzio">
     <method name="Status"><arg type="s" name="line" direction="out"/></method>
+    <method name="Steer">
+      <arg type="s" name="action" direction="in"/><arg type="i" name="minutes" direction="in"/>
+      <arg type="s" name="line" direction="out"/>
+    </method>
   </interface>
 </node>
 )";
@@ -101,6 +105,9 @@ public:
             return refuse(kRefused, "Pauzio opens no files");
         if (interface == QLatin1String("org.freedesktop.DBus.Introspectable") && member == QLatin1String("Introspect"))
             return answer({QString::fromLatin1(kIntrospection)});
+        if ((interface.isEmpty() || interface == kOwn) && member == QLatin1String("Steer") &&
+            signature == QLatin1String("si"))
+            return steerBy(message.arguments().at(0).toString(), {message.arguments().at(1)}, answer, refuse);
         if ((interface.isEmpty() || interface == kOwn) && member == QLatin1String("Status") && signature.isEmpty())
             return answer({QString::fromStdString(m_hooks.status ? m_hooks.status() : std::string("stopped"))});
         return refuse(kUnknownMethod, "no method " + member.toStdString() + " (" + signature.toStdString() + ") in " +
@@ -123,6 +130,13 @@ private:
             atLaunchTime(m_hooks.openSettings);
             return true;
         }
+        return steerBy(action, parameters, [&](const QVariantList&) { return answer({}); }, refuse);
+    }
+
+    // A steering verb by its action name: the desktop's ActivateAction
+    // answers nothing, Steer the line that says what was done.
+    template <typename Answer, typename Refuse>
+    bool steerBy(const QString& action, const QVariantList& parameters, const Answer& answer, const Refuse& refuse) {
         const auto steering = detail::steeringOf(action.toStdString());
         if (!steering) return refuse(kInvalidArgs, "Pauzio has no action '" + action.toStdString() + "'");
         const int minutes = *steering == Steering::pause ? pauseMinutesIn(parameters) : 0;
@@ -131,7 +145,7 @@ private:
                                             std::to_string(kLongestPauseMinutes));
         const Steered steered = m_hooks.steer ? m_hooks.steer(*steering, minutes) : Steered{false, "cannot be steered"};
         if (!steered.done) return refuse(kRefused, steered.line);
-        return answer({});
+        return answer({QString::fromStdString(steered.line)});
     }
 
     // After the answer has gone: what a hook does may take its time (a
