@@ -161,6 +161,38 @@ private slots:
         QCOMPARE(g_log.back(), last);
         if (how == "stop") QCOMPARE(rt::sim::armedTimers(), 0);
     }
+
+    // The machine busy from 5 s on, for this long: a tick that could not
+    // come in time comes once, late, and the ones it covered are dropped;
+    // the later ones keep the grid of the arming.
+    void aBusyMachineDropsTheTicksItMissed_data() {
+        QTest::addColumn<Millis>("busy");
+        QTest::addColumn<QList<Millis>>("ticks");
+        QTest::addRow("half an interval: in time") << Millis(5 * second) << QList<Millis>{10'000, 20'000, 30'000};
+        QTest::addRow("one and a half: one late, none dropped")
+            << Millis(15'500) << QList<Millis>{20'500, 30'000, 40'000};
+        QTest::addRow("two and a half: one late, one dropped")
+            << Millis(25'500) << QList<Millis>{30'500, 40'000, 50'000};
+        QTest::addRow("four and a half: one late, three dropped")
+            << Millis(45'500) << QList<Millis>{50'500, 60'000, 70'000};
+    }
+
+    void aBusyMachineDropsTheTicksItMissed() {
+        QFETCH(Millis, busy);
+        QFETCH(QList<Millis>, ticks);
+        const Millis t0 = rt::sim::now();
+        // One step that costs `busy`: the cost is put back before anything
+        // else runs.
+        const auto beBusy = [busy] {
+            rt::sim::setWorkCost(busy);
+            rt::sim::at(rt::sim::now(), [] { rt::sim::setWorkCost(0); });
+        };
+        run(ticks.back() + second, {{5 * second, beBusy}});
+        QList<Millis> ticked;
+        for (const std::string& entry : g_log)
+            if (entry.ends_with(" tick")) ticked << std::stoll(entry) - t0;
+        QCOMPARE(ticked, ticks);
+    }
 };
 
 QTEST_MAIN(PreparationTest)

@@ -144,23 +144,32 @@ private slots:
         QTest::addColumn<bool>("startAtZero");  // else Start at 20 min
         QTest::addColumn<Times>("opened");
         QTest::addColumn<int>("breakMinutes");  // of the breaks after the edit
+        // The information text's first line after the edit, and the break
+        // label's first line.
+        QTest::addColumn<QString>("information");
+        QTest::addColumn<QString>("instructions");
         const Millis edited = 10 * minute + kQuiet;
+        const QString thirty = "本软件间隔30分钟全屏一次，全屏五分钟", five = "请休息五分钟后屏幕自动关闭";
         QTest::addRow("a new interval: armed again from the edit")
             << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::replaced) << true
-            << Times{edited + 30 * minute, edited + 60 * minute} << 5;
-        QTest::addRow("written in place") << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::inPlace)
-                                          << true << Times{edited + 30 * minute, edited + 60 * minute} << 5;
+            << Times{edited + 30 * minute, edited + 60 * minute} << 5 << thirty << five;
+        QTest::addRow("written in place")
+            << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::inPlace) << true
+            << Times{edited + 30 * minute, edited + 60 * minute} << 5 << thirty << five;
         QTest::addRow("a new break length: the grid stays")
             << QByteArray("[reminder]\nbreak_minutes=3\n") << int(How::replaced) << true << Times{1 * hour, 2 * hour}
-            << 3;
+            << 3 << "本软件间隔1小时全屏一次，全屏三分钟"
+            << "请休息三分钟后屏幕自动关闭";
         QTest::addRow("both") << QByteArray("[reminder]\ninterval_minutes=45\nbreak_minutes=10\n") << int(How::replaced)
-                              << true << Times{edited + 45 * minute, edited + 90 * minute} << 10;
+                              << true << Times{edited + 45 * minute, edited + 90 * minute} << 10
+                              << "本软件间隔45分钟全屏一次，全屏十分钟"
+                              << "请休息十分钟后屏幕自动关闭";
         QTest::addRow("the same schedule, a comment more: the grid stays")
             << QByteArray("; mine\n[reminder]\ninterval_minutes=60\n") << int(How::inPlace) << true
-            << Times{1 * hour, 2 * hour} << 5;
+            << Times{1 * hour, 2 * hour} << 5 << "本软件间隔1小时全屏一次，全屏五分钟" << five;
         QTest::addRow("stopped: Start arms with the new interval")
             << QByteArray("[reminder]\ninterval_minutes=30\n") << int(How::replaced) << false
-            << Times{50 * minute, 80 * minute, 110 * minute} << 5;
+            << Times{50 * minute, 80 * minute, 110 * minute} << 5 << thirty << five;
     }
 
     void anEditIsTakenFromItsMoment() {
@@ -169,6 +178,8 @@ private slots:
         QFETCH(bool, startAtZero);
         QFETCH(Times, opened);
         QFETCH(int, breakMinutes);
+        QFETCH(QString, information);
+        QFETCH(QString, instructions);
         SettingsRun run;
         run.clickStartStop(startAtZero ? 0 : 20 * minute);
         run.edit(10 * minute, text, How(how));
@@ -185,10 +196,10 @@ private slots:
         const reminder::Schedule now = reminder::launch().schedule;
         QCOMPARE(now.breakMinutes, breakMinutes);
         QCOMPARE(informationBefore, QString("本软件间隔1小时全屏一次，全屏五分钟"));
-        QCOMPARE(informationAfter, QString::fromStdString(main_window::informationText(now)).split("\r\n").first());
-        const QString instructions = QString::fromStdString(rest::restInstructions(now));
+        QCOMPARE(informationAfter, information);
+        const QString label = instructions + "\r\n或激活窗口状态下按ESC键退出全屏";
         const QString first = QStringLiteral("倒计时:0:%1:59").arg(breakMinutes - 1, 2, 10, QLatin1Char('0'));
-        for (const QString& caption : captions) QCOMPARE(caption, instructions);
+        for (const QString& caption : captions) QCOMPARE(caption, label);
         for (const QString& tick : firstTicks) QCOMPARE(tick, first);
     }
 
