@@ -36,9 +36,7 @@ QDBusMessage actionCall(std::string_view action, const QVariantList& parameters 
         {QString::fromUtf8(action.data(), static_cast<qsizetype>(action.size())), QVariant(parameters), QVariantMap()});
 }
 
-QString text(std::string_view words) {
-    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-}
+QString text(std::string_view words) { return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())); }
 
 QDBusMessage messageOf(const detail::CopyCall& call) {
     using Kind = detail::CopyCall::Kind;

@@ -130,7 +130,8 @@ private:
             atLaunchTime(m_hooks.openSettings);
             return true;
         }
-        return steerBy(action, parameters, [&](const QVariantList&) { return answer({}); }, refuse);
+        return steerBy(
+            action, parameters, [&](const QVariantList&) { return answer({}); }, refuse);
     }
 
     // A steering verb by its action name: the desktop's ActivateAction
