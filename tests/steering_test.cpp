@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "around_breaks.h"
+#include "hooks.h"
 #include "later_launch.h"
 #include "program_fixture.h"
 #include "tray_menu.h"
@@ -335,6 +336,41 @@ private slots:
         });
         run.run(clock(at) + second);
         QCOMPARE(offered, enabled);
+    }
+
+    // Every observer of windows hears that a break went, and why: its
+    // countdown's end, the person's Escape, or the person's steering.
+    void theBreakSaysWhyItWent_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("why");
+        QTest::addRow("its end") << "" << int(rt::Closed::byProgram);
+        QTest::addRow("Escape") << "1:01 escape" << int(rt::Closed::byPerson);
+        QTest::addRow("skipped") << "1:01 skip" << int(rt::Closed::bySteering);
+        QTest::addRow("postponed") << "1:01 postpone" << int(rt::Closed::bySteering);
+    }
+
+    void theBreakSaysWhyItWent() {
+        QFETCH(QString, step);
+        QFETCH(int, why);
+        QList<int> first, second;
+        const auto observer = [](QList<int>& heard) {
+            return [&heard](rt::WindowId window, bool shown, rt::Closed closed) {
+                if (window == rest::kWindowId && !shown) heard << int(closed);
+            };
+        };
+        const int one = rt::observeWindows(observer(first)), two = rt::observeWindows(observer(second));
+        {
+            const bool steered = !step.isEmpty() && step != "1:01 escape";
+            SteeredRun run(steered ? QStringList{step} : QStringList{}, "bus");
+            if (step == "1:01 escape") run.at(hour + minute, [] { QTest::keyClick(restHost(), Qt::Key_Escape); });
+            run.run(hour + 10 * minute);
+        }
+        rt::stopObservingWindows(one);
+        rt::stopObservingWindows(two);
+        // A postponed break that comes back is still up when the run ends.
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(first.first(), why);
+        QCOMPARE(second, first);
     }
 
     // A plain second launch brings the window out of the tray, as a
