@@ -10,6 +10,7 @@
 #include <string>
 
 #include "internal.h"
+#include "platform/display_lost.h"
 #include "platform/fonts_ahead.h"
 #include "platform/process_end.h"
 #include "platform/session_bus.h"
@@ -145,11 +146,7 @@ void fatalError(std::string_view message) {
 }
 
 int runProgram(int argc, char** argv, int (*startUp)()) {
-    // A Wayland client can neither place a window nor keep it on top; where
-    // XWayland runs, the X11 platform does both.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    detail::platform::chooseWindowSystem();
 
     // Before Qt first asks for the session bus: one that never answers would
     // keep the first window, and every break, from coming.

@@ -3,6 +3,8 @@
 // own rule instead.
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+
 #include "../display_lost.h"
 
 namespace rt::detail::platform {
@@ -15,7 +17,18 @@ int onIoError(Display*) {
     return 0;  // not reached: the handler ends the process
 }
 
+bool unset(const char* name) {
+    const char* value = std::getenv(name);
+    return !value || !*value;
+}
+
 }  // namespace
+
+void chooseWindowSystem() {
+    // A Wayland client can neither place a window nor keep it on top; where
+    // XWayland runs, the X11 platform does both.
+    if (unset("QT_QPA_PLATFORM") && !unset("WAYLAND_DISPLAY") && !unset("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
 
 void onDisplayLost(void (*lost)()) {
     g_lost = lost;
