@@ -119,7 +119,8 @@ void watchAway(int minutes) {
     s.away.reset();
     if (minutes <= 0) return;
     const int threshold = s.awayThreshold(minutes);
-    s.away = std::make_unique<AwayWatch>(threshold, backFromBreak);
+    s.away = std::make_unique<AwayWatch>(
+        threshold, backFromBreak, AwayWatch::Clocks{[] { return around().wakingClock(); }, rt::now, rt::makeTimer});
     s.watches = s.awaySources(threshold, [](AwayWatch::Source source, bool on) {
         auto& later = around();
         if (later.away) later.away->set(source, on, later.wakingClock());
