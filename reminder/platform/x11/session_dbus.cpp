@@ -1,9 +1,9 @@
-// Linux desktops over D-Bus: sleep and resume from logind (and its leaving
-// the bus, which ends a sleep it announced), the lock from the
-// session's screensaver, idle time from GNOME's idle monitor (for Wayland
-// sessions), and the notice before a break from the freedesktop
-// notification service. Where a bus or a service is missing,
-// nothing is watched or shown and nothing fails.
+// Linux desktops over D-Bus: sleep and resume from logind (which also ends
+// a sleep when logind leaves the bus), the lock from the session's
+// screensaver, idle time from GNOME's idle monitor (for Wayland sessions),
+// and the notice before a break from the freedesktop notification service.
+// Where a bus or a service is missing, nothing is watched or shown and
+// nothing fails.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
