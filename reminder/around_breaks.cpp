@@ -179,6 +179,7 @@ void attach(const Schedule& settings, const Targets& targets) {
     rt::decorateTimer(targets.reminderTimer, detail::makeReminder);
     rt::observeWindows(detail::windowShownOrGone);
     detail::watchAway(s.settings.awayMinutes);
+    detail::setHoldLimit(s.settings.holdLimitMinutes);
 }
 
 void followSettings(const Schedule& settings) {
@@ -187,6 +188,7 @@ void followSettings(const Schedule& settings) {
     s.settings = settings;
     if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
     if (awayChanged) detail::watchAway(settings.awayMinutes);
+    detail::setHoldLimit(settings.holdLimitMinutes);
 }
 
 Reminder* current() { return detail::around().reminder; }
