@@ -109,7 +109,8 @@ void watchAway(int minutes) {
     s.away.reset();
     if (minutes <= 0) return;
     const int threshold = s.awayThreshold(minutes);
-    s.away = std::make_unique<AwayWatch>(threshold, backFromBreak);
+    s.away = std::make_unique<AwayWatch>(
+        threshold, backFromBreak, AwayWatch::Clocks{[] { return around().wakingClock(); }, rt::now, rt::makeTimer});
     s.watches = s.awaySources(threshold, [](AwayWatch::Source source, bool on) {
         auto& later = around();
         if (later.away) later.away->set(source, on, later.wakingClock());
@@ -170,6 +171,7 @@ void attach(const Schedule& settings, const Targets& targets) {
     static const int observer = rt::observeWindows(detail::windowShownOrGone);
     (void)observer;
     detail::watchAway(s.settings.awayMinutes);
+    detail::setHoldLimit(s.settings.holdLimitMinutes);
 }
 
 void followSettings(const Schedule& settings) {
@@ -178,6 +180,7 @@ void followSettings(const Schedule& settings) {
     s.settings = settings;
     if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
     if (awayChanged) detail::watchAway(settings.awayMinutes);
+    detail::setHoldLimit(settings.holdLimitMinutes);
 }
 
 Reminder* current() { return detail::around().reminder; }

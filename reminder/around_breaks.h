@@ -34,8 +34,8 @@ struct Targets {
     void (*closeBreak)() = nullptr;
 };
 
-// Takes noticeSeconds, awayMinutes, allScreens and holdWhileFullScreen of
-// the schedule. Called
+// Takes noticeSeconds, awayMinutes, allScreens, holdWhileFullScreen and
+// holdLimitMinutes of the schedule. Called
 // before the start window is loaded; again with new settings, from the
 // next break on.
 void attach(const Schedule& schedule, const Targets& targets);
@@ -44,9 +44,10 @@ void attach(const Schedule& schedule, const Targets& targets);
 // the tray where there is none); a click on it calls onOpen.
 void announce(const std::string& title, const std::string& body, std::function<void()> onOpen);
 
-// New settings while the program runs: the live reminder's notice at once,
-// the covers from the next break, and time away watched afresh only when
-// away_minutes changed (a watch that is kept keeps what it has seen).
+// New settings while the program runs: the live reminder's notice and the
+// bound of a held break at once, the covers from the next break, and time
+// away watched afresh only when away_minutes changed (a watch that is kept
+// keeps what it has seen).
 void followSettings(const Schedule& schedule);
 
 // The reminder of the loaded reminder timer, or null.

@@ -1,20 +1,48 @@
 // A held break's watch: the presentation's and the do-not-disturb's side by
-// side. The presentation watch tells once, when it is over; while the
-// do-not-disturb still holds, a new presentation may begin, so each end is
-// checked against the presentation of that moment.
+// side, and the bound on the wait. The presentation watch tells once, when
+// it is over; while the do-not-disturb still holds, a new presentation may
+// begin, so each end is checked against the presentation of that moment.
+// A full-screen window that never leaves, or a do-not-disturb left on,
+// would hold the break for ever: past the bound it opens anyway.
 #include "hold_watch.h"
 
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
+#include <limits>
+#include <set>
 #include <utility>
+
+#include "launch.h"
 
 namespace reminder::detail {
 namespace {
+
+using Millis = std::int64_t;
+
+int g_limitMinutes = Schedule{}.holdLimitMinutes;
+Millis g_minute = 60'000;
+
+class HoldWatch;
+// The holds going on, told when the bound changes.
+std::set<HoldWatch*>& liveHolds() {
+    static std::set<HoldWatch*> holds;
+    return holds;
+}
 
 class HoldWatch final : public QObject, public platform::Watch {
 public:
     HoldWatch(HoldSources sources, std::function<void()> ended)
         : m_sources(std::move(sources)), m_ended(std::move(ended)) {
+        liveHolds().insert(this);
+        if (m_sources.now && m_sources.makeTimer) {
+            m_began = m_sources.now();
+            m_limit = m_sources.makeTimer([this] {
+                m_limit->disarm();
+                finish();
+            });
+            armLimit();
+        }
         if (m_sources.watchDoNotDisturb)
             m_quiet = m_sources.watchDoNotDisturb([this](bool on) {
                 m_quietOn = on;
@@ -27,6 +55,18 @@ public:
             m_started = true;
             check();
         });
+    }
+
+    ~HoldWatch() override { liveHolds().erase(this); }
+
+    // The bound as it is now, from the hold's start: one already past ends
+    // the hold from the loop (a timer of no length), never inside the call.
+    void armLimit() {
+        if (!m_limit || m_done) return;
+        m_limit->disarm();
+        if (g_limitMinutes <= 0) return;
+        const Millis left = m_began + g_limitMinutes * g_minute - m_sources.now();
+        m_limit->arm(static_cast<int>(std::clamp<Millis>(left, 0, std::numeric_limits<int>::max())));
     }
 
 private:
@@ -52,23 +92,43 @@ private:
             });
             return;
         }
+        finish();
+    }
+
+    void finish() {
+        if (m_done) return;
         m_done = true;
+        if (m_limit) m_limit->disarm();
         m_ended();
     }
 
     HoldSources m_sources;
     std::function<void()> m_ended;
     std::unique_ptr<platform::Watch> m_quiet, m_presentation;
+    std::unique_ptr<rt::TickSource> m_limit;
+    Millis m_began = 0;
     bool m_started = false, m_quietOn = false, m_presentationOver = true, m_done = false;
 };
 
 }  // namespace
 
+void setHoldLimit(int minutes) {
+    g_limitMinutes = minutes;
+    for (HoldWatch* hold : liveHolds()) hold->armLimit();
+}
+
+void setHoldMinute(Millis milliseconds) {
+    g_minute = milliseconds;
+    for (HoldWatch* hold : liveHolds()) hold->armLimit();
+}
+
 HoldSources desktopHoldSources() {
     return {.presenting = platform::presenting,
             .watchPresenting = platform::watchPresentingEnds,
             .doNotDisturb = platform::doNotDisturb,
-            .watchDoNotDisturb = platform::watchDoNotDisturb};
+            .watchDoNotDisturb = platform::watchDoNotDisturb,
+            .now = rt::now,
+            .makeTimer = rt::makeTimer};
 }
 
 bool mustHold(const HoldSources& sources) {

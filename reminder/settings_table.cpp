@@ -26,6 +26,8 @@ constexpr SettingKey kKeys[] = {
     {"hold_while_fullscreen", Kind::flag, 0, 0, false, "", "",
      "a break that falls due while a window is full screen or do-not-disturb is on waits until neither is", nullptr,
      &Schedule::holdWhileFullScreen},
+    {"hold_limit_minutes", Kind::number, 1, 1440, true, "minutes", "",
+     "a held break opens anyway after waiting this many minutes", &Schedule::holdLimitMinutes, nullptr},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
 };

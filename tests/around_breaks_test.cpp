@@ -258,9 +258,6 @@ private slots:
             << AwaySource::lock << 50 * minute << 1 * hour + 10 * minute << Times{2 * hour + 10 * minute};
         QTest::addRow("locked 0:58 to 1:03: the break opens all the same")
             << AwaySource::lock << 58 * minute << 1 * hour + 3 * minute << onTheHour;
-        QTest::addRow("asleep 30 min") << AwaySource::sleep << 10 * minute << 40 * minute
-                                       << Times{1 * hour + 40 * minute, 2 * hour + 40 * minute};
-        QTest::addRow("asleep 9 min: not a break") << AwaySource::sleep << 10 * minute << 19 * minute << onTheHour;
     }
 
     void timeAwayCountsAsABreak() {
@@ -270,6 +267,60 @@ private slots:
         QFETCH(Times, breaks);
         ScheduledRun run({.awayMinutes = 10});
         run.away(source, from, to);
+        run.run(3 * hour + 6 * minute);
+        QCOMPARE(toTimes(run.opened), breaks);
+    }
+
+    // A sleep lasts what the clocks show, whether or not the login service
+    // tells the resume: its signal at 0:10 (or 0:45), the suspend 2 s
+    // later. A resume nobody told is seen at the next check of the clocks,
+    // every 5 s of waking time, or at the first input after it; a signal
+    // with no sleep after it stops nothing.
+    void aSleepEndsWhenTheMachineShowsIt_data() {
+        QTest::addColumn<Millis>("signal");
+        QTest::addColumn<Millis>("suspendAt");  // -1: no sleep
+        QTest::addColumn<Millis>("length");
+        QTest::addColumn<bool>("told");       // the resume is signalled
+        QTest::addColumn<Millis>("inputAt");  // idle from 0:30 until then; -1: the person is there
+        QTest::addColumn<Times>("breaks");
+        const Times onTheHour{1 * hour, 2 * hour, 3 * hour};
+        const Millis at10 = 10 * minute, at45 = 45 * minute;
+        QTest::addRow("30 min, the resume told") << at10 << at10 + 2 * second << 30 * minute << true << Millis{-1}
+                                                 << Times{1 * hour + at10 + 2 * second, 2 * hour + at10 + 2 * second};
+        QTest::addRow("9 min, the resume told: not a break")
+            << at10 << at10 + 2 * second << 9 * minute << true << Millis{-1} << onTheHour;
+        QTest::addRow("30 min, the resume never told")
+            << at10 << at10 + 2 * second << 30 * minute << false << Millis{-1}
+            << Times{1 * hour + at10 + 5 * second, 2 * hour + at10 + 5 * second};
+        QTest::addRow("suspended 32 s after the signal, the resume never told")
+            << at10 << at10 + 32 * second << 30 * minute << false << Millis{-1}
+            << Times{1 * hour + at10 + 35 * second, 2 * hour + at10 + 35 * second};
+        QTest::addRow("9 min, the resume never told: not a break")
+            << at10 << at10 + 2 * second << 9 * minute << false << Millis{-1} << onTheHour;
+        QTest::addRow("a signal and no sleep") << at10 << Millis{-1} << Millis{0} << false << Millis{-1} << onTheHour;
+        QTest::addRow("idle, then input after the resume: back at once")
+            << at45 << at45 + 2 * second << 30 * minute << false << at45 + 3 * second
+            << Times{1 * hour + at45 + 3 * second, 2 * hour + at45 + 3 * second};
+        QTest::addRow("idle, then input before the suspend: the sleep still counts")
+            << at45 << at45 + 3 * second << 30 * minute << false << at45 + 1 * second
+            << Times{1 * hour + at45 + 5 * second, 2 * hour + at45 + 5 * second};
+    }
+
+    void aSleepEndsWhenTheMachineShowsIt() {
+        QFETCH(Millis, signal);
+        QFETCH(Millis, suspendAt);
+        QFETCH(Millis, length);
+        QFETCH(bool, told);
+        QFETCH(Millis, inputAt);
+        QFETCH(Times, breaks);
+        ScheduledRun run({.awayMinutes = 10});
+        if (inputAt >= 0) run.away(AwaySource::idle, 40 * minute, inputAt);
+        run.at(signal, [] { rt::testing::setAway(AwaySource::sleep, true); });
+        if (suspendAt >= 0)
+            run.at(suspendAt, [length, told] {
+                rt::sim::suspend(length);
+                if (told) rt::testing::setAway(AwaySource::sleep, false);
+            });
         run.run(3 * hour + 6 * minute);
         QCOMPARE(toTimes(run.opened), breaks);
     }

@@ -3,6 +3,8 @@
 # reaches the threshold):
 #   away_sleep_lock_e2e.sh sleep: logind (a stand-in on a private bus given
 #     as the system bus) says the machine sleeps from 3 s to 6 s;
+#   away_sleep_lock_e2e.sh sleep-gone: the same logind says the machine
+#     sleeps at 3 s and never that it woke: it leaves the bus at 6 s;
 #   away_sleep_lock_e2e.sh lock: the session's screensaver (a stand-in that
 #     owns its names, restarted once after the program has started, so the
 #     program must follow the names to their new owner) says the screen is
@@ -31,12 +33,19 @@ trap cleanup EXIT
 export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
 harness_start 1920x1080
 
-if [[ $mode == sleep ]]; then
+if [[ $mode == sleep* ]]; then
     "$py" "$here/fixtures/fake_logind.py" >"$work/logind.log" 2>&1 &
-    HARNESS_PIDS+=($!)
+    logind_pid=$!
+    HARNESS_PIDS+=($logind_pid)
     harness_wait 10 harness_bus_name_owned system org.freedesktop.login1 || harness_fail "the stand-in logind did not start: $(cat "$work/logind.log")"
-    away() { dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
-        org.pauzio.Test.Sleep "boolean:$1" >/dev/null; }
+    away() {
+        if [[ $mode == sleep-gone && $1 == false ]]; then
+            kill "$logind_pid" && wait "$logind_pid" 2>/dev/null
+            return 0
+        fi
+        dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
+            org.pauzio.Test.Sleep "boolean:$1" >/dev/null
+    }
 elif [[ $mode == lock* ]]; then
     savers=(org.freedesktop.ScreenSaver org.gnome.ScreenSaver org.xfce.ScreenSaver)
     start_saver() {

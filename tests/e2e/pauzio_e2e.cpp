@@ -6,7 +6,8 @@
 // With --broken-picture the rest window gets an undecodable picture; every
 // other argument is the program's own (--start, --hidden, ...).
 // PAUZIO_E2E_AWAY_MS counts that much time away as a break instead of the
-// settings' away_minutes.
+// settings' away_minutes; PAUZIO_E2E_HOLD_MINUTE_MS makes each minute of
+// hold_limit_minutes that many milliseconds.
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         rt::testing::rewriteIntervals([hour](int ms) { return ms == 3'600'000 ? hour : ms; });
     }
     if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS")) rt::testing::overrideAwayThreshold(std::atoi(value));
+    if (const char* value = std::getenv("PAUZIO_E2E_HOLD_MINUTE_MS")) rt::testing::overrideHoldMinute(std::atoi(value));
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--broken-picture") == 0)

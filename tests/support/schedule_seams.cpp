@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "hold_watch.h"
 #include "surroundings.h"
 
 namespace rt::testing {
@@ -50,6 +51,8 @@ void setAway(AwaySource source, bool on) {
 void overrideAwayThreshold(std::optional<int> milliseconds) {
     detail::install({.awayThreshold = [milliseconds](int minutes) { return milliseconds.value_or(minutes * 60'000); }});
 }
+
+void overrideHoldMinute(int milliseconds) { detail::setHoldMinute(milliseconds); }
 
 void setNoticeObserver(std::function<void(int)> observer) {
     g_noticeAction = nullptr;

@@ -25,6 +25,10 @@ void setAway(AwaySource source, bool on);
 // away_minutes (end-to-end runs of the real sources); nullopt: the setting.
 void overrideAwayThreshold(std::optional<int> milliseconds);
 
+// Counts each minute of hold_limit_minutes as this many milliseconds (a
+// quick minute for end-to-end runs).
+void overrideHoldMinute(int milliseconds);
+
 // Receives the notices instead of the desktop: the seconds a notice says,
 // or 0 when it is withdrawn.
 void setNoticeObserver(std::function<void(int seconds)> observer);

@@ -51,6 +51,8 @@ private:
 };
 
 Schedule* g_schedule = nullptr;
+// The time the simulated machine has slept: the waking clock's lead.
+Millis g_slept = 0;
 
 class SimulatedTickSource final : public detail::TickSource {
 public:
@@ -116,9 +118,10 @@ public:
 void enable() {
     if (g_schedule) return;
     g_schedule = new Schedule;
-    // Time away, sleep included, is counted on the same simulated clock.
+    // Time away is counted on the same simulated clock, with the sleeps of
+    // suspend() added.
     detail::install({.clock = std::make_unique<SimulatedClock>()});
-    reminder::detail::install({.wakingClock = [] { return g_schedule->now(); }});
+    reminder::detail::install({.wakingClock = [] { return g_schedule->now() + g_slept; }});
 }
 
 Millis now() { return g_schedule ? g_schedule->now() : 0; }
@@ -131,6 +134,8 @@ void at(Millis t, std::function<void()> step) {
 void endAt(Millis t) {
     at(t, [] { detail::Runtime::get().requestQuit(); });
 }
+
+void suspend(Millis length) { g_slept += length; }
 
 void setWorkCost(Millis cost) {
     enable();

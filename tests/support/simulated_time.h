@@ -30,6 +30,11 @@ void at(Millis t, std::function<void()> step);
 // last window has gone.
 void endAt(Millis t);
 
+// The machine sleeps this long, now: the clock that runs on in sleep (the
+// reminder's waking clock) jumps ahead, the timers' clock does not, and no
+// timer fires in between, as with a real suspend.
+void suspend(Millis length);
+
 // Each due entry (a tick, a step) then costs this much simulated time, as
 // work on a busy machine would: what comes later must not drift with it.
 void setWorkCost(Millis cost);

@@ -1,14 +1,16 @@
-// Linux desktops over D-Bus: sleep and resume from logind, the lock from the
-// session's screensaver, idle time from GNOME's idle monitor (for Wayland
-// sessions), and the notice before a break from the freedesktop
-// notification service. Where a bus or a service is missing,
-// nothing is watched or shown and nothing fails.
+// Linux desktops over D-Bus: sleep and resume from logind (which also ends
+// a sleep when logind leaves the bus), the lock from the session's
+// screensaver, idle time from GNOME's idle monitor (for Wayland sessions),
+// and the notice before a break from the freedesktop notification service.
+// Where a bus or a service is missing, nothing is watched or shown and
+// nothing fails.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QVariantMap>
 
@@ -30,6 +32,7 @@ private:
     std::function<void(bool)> m_onChange;
 };
 
+const QString kLogin = QStringLiteral("org.freedesktop.login1");
 const QString kIdleMonitor = QStringLiteral("org.gnome.Mutter.IdleMonitor");
 const QString kIdleMonitorPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
 
@@ -183,10 +186,18 @@ std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));
-    if (!bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+    if (!bus.connect(kLogin, QStringLiteral("/org/freedesktop/login1"),
                      QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), watch.get(),
                      SLOT(changed(bool))))
         return nullptr;
+    // A login service that leaves the bus (ended, restarted) never tells
+    // the resume of a sleep it announced; the program runs, so the machine
+    // is awake. Told only when that name changes hands.
+    auto* owners = new QDBusServiceWatcher(kLogin, bus, QDBusServiceWatcher::WatchForOwnerChange, watch.get());
+    QObject::connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, watch.get(),
+                     [target = watch.get()](const QString&, const QString& before, const QString&) {
+                         if (!before.isEmpty()) target->changed(false);
+                     });
     return watch;
 }
 
