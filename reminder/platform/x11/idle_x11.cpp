@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "../desktop.h"
-#include "platform/x11/xcb_requests.h"
+#include "x11_server.h"
 
 namespace reminder::platform {
 namespace {
@@ -108,7 +108,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Watch> watchIdle(int thresholdMs, std::function<void(bool)> onChange) {
-    xcb_connection_t* c = rt::detail::platform::x11::connection();
+    xcb_connection_t* c = rt::x11::connection();
     if (!c || waylandSession()) return watchIdleOverDBus(thresholdMs, std::move(onChange));
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_sync_id);
     if (!extension || !extension->present) return nullptr;

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "buses.h"
 #include "instance.h"
 #include "instance_bus.h"
 #include "instance_words.h"
-#include "platform/session_bus.h"
 
 namespace reminder {
 namespace x11 {
@@ -126,7 +126,7 @@ std::optional<int> handOver(const Launch& launch) {
     if (!steering && x11::noCopyRuns()) return std::nullopt;
     // A bus that takes connections and never answers would hold this call
     // without end; the check leaves it (and says so once) within a second.
-    const std::string givenUp = rt::detail::platform::leaveSilentSessionBus();
+    const std::string givenUp = rt::leaveSilentSessionBus();
     if (!givenUp.empty() && steering) {
         x11::printLine(stderr, detail::noRunningCopy(launch, "the session bus does not answer"));
         return 1;

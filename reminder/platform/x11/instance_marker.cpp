@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "buses.h"
 #include "instance_bus.h"
-#include "platform/session_bus.h"
 
 namespace reminder::x11 {
 namespace {
@@ -33,7 +33,7 @@ std::string hexHash(const std::string& text) {
 }
 
 std::string markerPath() {
-    const std::string address = rt::detail::platform::sessionBusAddress();
+    const std::string address = rt::sessionBusAddress();
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string name = "pauzio-" + std::to_string(getuid()) + "-" + hexHash(address) + ".lock";
     return (runtime && *runtime == '/' ? std::string(runtime) : std::string("/tmp")) + "/" + name;

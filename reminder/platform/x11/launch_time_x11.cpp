@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "instance_bus.h"
-#include "platform/x11/xcb_requests.h"
+#include "x11_server.h"
 
 namespace reminder::x11 {
 namespace {
 
-namespace xcb = rt::detail::platform::x11;
+namespace xcb = rt::x11;
 
 // No answer from the X server within this leaves Qt's time as it is.
 constexpr int kGiveUpMs = 500;

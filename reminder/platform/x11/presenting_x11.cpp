@@ -11,12 +11,12 @@
 #include <cstdlib>
 
 #include "../desktop.h"
-#include "platform/x11/xcb_requests.h"
+#include "x11_server.h"
 
 namespace reminder::platform {
 namespace {
 
-namespace x11 = rt::detail::platform::x11;
+namespace x11 = rt::x11;
 
 template <typename T>
 struct Freed {

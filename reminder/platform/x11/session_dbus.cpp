@@ -15,7 +15,7 @@
 #include <QVariantMap>
 
 #include "../desktop.h"
-#include "platform/x11/bus_probe.h"
+#include "buses.h"
 
 namespace reminder::platform {
 namespace {
@@ -182,7 +182,7 @@ std::unique_ptr<Watch> watchIdleOverDBus(int thresholdMs, std::function<void(boo
 }
 
 std::unique_ptr<Watch> watchSleep(std::function<void(bool)> onChange) {
-    if (rt::detail::platform::x11::systemBusIsSilent()) return nullptr;
+    if (rt::systemBusIsSilent()) return nullptr;
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) return nullptr;
     auto watch = std::make_unique<SignalWatch>(std::move(onChange));

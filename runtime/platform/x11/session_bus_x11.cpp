@@ -11,6 +11,7 @@
 
 #include "../session_bus.h"
 #include "bus_probe.h"
+#include "buses.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -71,3 +72,11 @@ bool x11::systemBusIsSilent() {
 }
 
 }  // namespace rt::detail::platform
+
+namespace rt {
+
+std::string sessionBusAddress() { return detail::platform::sessionBusAddress(); }
+bool systemBusIsSilent() { return detail::platform::x11::systemBusIsSilent(); }
+std::string leaveSilentSessionBus() { return detail::platform::leaveSilentSessionBus(); }
+
+}  // namespace rt

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "x11_server.h"
+
 namespace rt::detail::platform::x11 {
 namespace {
 
@@ -362,3 +364,13 @@ Focus focusSeenFrom(xcb_connection_t* c, xcb_window_t focus, xcb_window_t keeper
 }
 
 }  // namespace rt::detail::platform::x11
+
+// The runtime's X11 interface for the layers above (x11_server.h).
+namespace rt::x11 {
+
+xcb_connection_t* connection() { return detail::platform::x11::connection(); }
+std::uint32_t rootOf(xcb_connection_t* c) { return detail::platform::x11::rootOf(c); }
+std::uint32_t atom(xcb_connection_t* c, const char* name) { return detail::platform::x11::atom(c, name); }
+std::uint32_t activeWindow(xcb_connection_t* c) { return detail::platform::x11::activeWindow(c); }
+
+}  // namespace rt::x11
