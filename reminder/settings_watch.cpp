@@ -77,9 +77,12 @@ private:
         for (const QString& file : m_files) {
             if (QFileInfo(file).isFile() && !files.contains(file)) files << file;
             QStringList own{existingFolderFor(file)};
-            // A link's file is replaced in its own folder, which is watched too.
-            if (const QString target = QFileInfo(file).canonicalFilePath(); !target.isEmpty())
-                own << QFileInfo(target).absolutePath();
+            // A link's file is replaced (or made) in its own folder, which
+            // is watched too.
+            if (const QFileInfo info(file); info.isSymLink()) {
+                const QString target = info.canonicalFilePath();
+                own << existingFolderFor(target.isEmpty() ? info.symLinkTarget() : target);
+            }
             for (const QString& folder : own)
                 if (!folders.contains(folder)) folders << folder;
         }
