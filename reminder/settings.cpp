@@ -3,7 +3,7 @@
 // belong to the person (and to the administrator for the system-wide one).
 #include "settings.h"
 
-#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -48,7 +48,8 @@ struct FileKeys {
 FileKeys keysIn(std::string_view text) {
     FileKeys found;
     std::set<std::string> outside;
-    std::optional<std::string_view> group;  // none before the first group line
+    std::map<std::string, std::size_t> places;  // key -> its place in found.keys
+    std::optional<std::string_view> group;      // none before the first group line
     int lineNumber = 0, notSettings = 0;
     std::string firstNotSetting;
     for (const SettingsLine& line : parseSettingsText(text).lines) {
@@ -60,12 +61,10 @@ FileKeys keysIn(std::string_view text) {
         if (line.kind != Kind::entry) continue;
         const std::string key(line.name);
         if (group == kGroup) {
-            auto same =
-                std::find_if(found.keys.begin(), found.keys.end(), [&](const auto& k) { return k.first == key; });
-            if (same == found.keys.end())
-                found.keys.emplace_back(key, line.value);
+            if (const auto [at, added] = places.try_emplace(key, found.keys.size()); !added)
+                found.keys[at->second].second = line.value;
             else
-                same->second = line.value;
+                found.keys.emplace_back(key, line.value);
             continue;
         }
         const std::string where = !group || *group == "General" ? key + " (with no group, or in [General])"

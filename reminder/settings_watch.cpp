@@ -31,7 +31,8 @@ using Contents = std::optional<QByteArray>;
 Contents contentsOf(const QString& path) {
     const detail::SettingsFileRead read = detail::loadSettingsFile(path.toStdString());
     if (read.state == detail::SettingsFileRead::State::missing) return std::nullopt;
-    if (read.state != detail::SettingsFileRead::State::text) return QByteArray::fromStdString("\0" + read.why);
+    // Why it cannot be read, marked apart from a digest.
+    if (read.state != detail::SettingsFileRead::State::text) return QByteArray(1, '\0') + read.why.c_str();
     return QCryptographicHash::hash(QByteArrayView(read.text.data(), qsizetype(read.text.size())),
                                     QCryptographicHash::Sha256);
 }
