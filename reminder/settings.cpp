@@ -1,16 +1,15 @@
-// Reading the [reminder] group of the settings files. Pauzio only reads
-// them: they belong to the person (and to the administrator for the
-// system-wide one).
+// Reading the [reminder] group of the settings files, in the grammar the
+// settings window's editor writes. Pauzio only reads them here: they
+// belong to the person (and to the administrator for the system-wide one).
 #include "settings.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
-#include <filesystem>
-#include <system_error>
+#include <map>
+#include <optional>
+#include <set>
 
+#include "settings_file.h"
 #include "settings_table.h"
+#include "settings_text.h"
 
 namespace reminder::detail {
 namespace {
@@ -30,51 +29,54 @@ std::string knownKeys() {
     return names;
 }
 
-// A value as the file wrote it; QSettings turns "a, b" into a list.
-std::string asWritten(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
+// A line as the problem names it: short, whatever the file holds.
+std::string shown(std::string_view text) {
+    constexpr std::size_t kLongest = 60;
+    if (text.size() <= kLongest) return std::string(text);
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(text.substr(0, cut)) + "...";
 }
 
-// Why a settings file that is there cannot be used: not a file, a link to
-// nothing or in a loop, a folder or file that cannot be read, text that is
-// not UTF-8 (an editor's UTF-16). Empty: usable, or simply not there.
-std::string unusable(const std::string& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (error) {
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-            std::error_code linkError;
-            if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, linkError)))
-                return "a link to nothing";
-            return {};
+// One file's [reminder] keys, each with its last value (as one in a later
+// line overrides it), and the problems of its other lines.
+struct FileKeys {
+    std::vector<std::pair<std::string, std::string>> keys;  // in the order of their first line
+    std::vector<std::string> problems;                      // after "pauzio: FILE: "
+};
+
+FileKeys keysIn(std::string_view text) {
+    FileKeys found;
+    std::set<std::string> outside;
+    std::map<std::string, std::size_t> places;  // key -> its place in found.keys
+    std::optional<std::string_view> group;      // none before the first group line
+    int lineNumber = 0, notSettings = 0;
+    std::string firstNotSetting;
+    for (const SettingsLine& line : parseSettingsText(text).lines) {
+        ++lineNumber;
+        using Kind = SettingsLine::Kind;
+        if (line.kind == Kind::group) group = line.name;
+        if (line.kind == Kind::other && notSettings++ == 0)
+            firstNotSetting = "line " + std::to_string(lineNumber) + " (" + shown(line.text) + ")";
+        if (line.kind != Kind::entry) continue;
+        const std::string key(line.name);
+        if (group == kGroup) {
+            if (const auto [at, added] = places.try_emplace(key, found.keys.size()); !added)
+                found.keys[at->second].second = line.value;
+            else
+                found.keys.emplace_back(key, line.value);
+            continue;
         }
-        return "cannot be read (" + error.message() + ")";
+        const std::string where = !group || *group == "General" ? key + " (with no group, or in [General])"
+                                                                : key + " in [" + std::string(*group) + "]";
+        if (outside.insert(where).second) found.problems.push_back(where + " is outside [reminder]; ignored");
     }
-    if (!std::filesystem::exists(status)) return {};
-    if (!std::filesystem::is_regular_file(status)) return "not a file";
-    QFile content(QString::fromStdString(file));
-    if (!content.open(QIODevice::ReadOnly)) return "cannot be read (" + content.errorString().toStdString() + ")";
-    const QByteArray head = content.read(4096);
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.contains('\0'))
-        return "not UTF-8 text (UTF-16?)";
-    return {};
-}
-
-// "interval_minutes in [General]" for each key the file has in another
-// group, or in none.
-std::vector<std::string> keysOutsideTheGroup(QSettings& settings) {
-    std::vector<std::string> outside;
-    for (const QString& key : settings.childKeys())
-        outside.push_back(key.toStdString() + " (with no group, or in [General])");
-    for (const QString& group : settings.childGroups()) {
-        if (group == QLatin1String(kGroup.data(), static_cast<qsizetype>(kGroup.size()))) continue;
-        settings.beginGroup(group);
-        for (const QString& key : settings.allKeys())
-            outside.push_back(key.toStdString() + " in [" + group.toStdString() + "]");
-        settings.endGroup();
-    }
-    return outside;
+    if (notSettings > 0)
+        found.problems.push_back(
+            firstNotSetting +
+            (notSettings > 1 ? " and " + std::to_string(notSettings - 1) + " more lines like it are" : " is") +
+            " not a key=value line, a [group] or a comment; ignored");
+    return found;
 }
 
 }  // namespace
@@ -88,30 +90,22 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
     };
     std::vector<Ignored> ignored;
     for (const std::string& file : files) {
-        const QString path = QString::fromStdString(file);
-        if (const std::string why = unusable(file); !why.empty()) {
-            read.problems.push_back("pauzio: " + file + ": " + why + "; ignored");
+        const SettingsFileRead loaded = loadSettingsFile(file);
+        if (loaded.state == SettingsFileRead::State::missing) continue;
+        if (loaded.state != SettingsFileRead::State::text) {
+            read.problems.push_back("pauzio: " + file + ": " + loaded.why + "; ignored");
             continue;
         }
-        if (!std::filesystem::exists(file)) continue;
-        QSettings settings(path, QSettings::IniFormat);
-        for (const std::string& line : keysOutsideTheGroup(settings))
-            read.problems.push_back("pauzio: " + file + ": " + line + " is outside [reminder]; ignored");
-        settings.beginGroup(QString::fromUtf8(kGroup.data(), kGroup.size()));
-        const QStringList keys = settings.childKeys();
-        if (settings.status() != QSettings::NoError) {
-            read.problems.push_back("pauzio: " + file + ": cannot be read as a settings file; ignored");
-            continue;
-        }
-        for (const QString& name : keys) {
-            const SettingKey* key = findSetting(name.toStdString());
+        const FileKeys found = keysIn(loaded.text);
+        for (const std::string& line : found.problems) read.problems.push_back("pauzio: " + file + ": " + line);
+        for (const auto& [name, value] : found.keys) {
+            const SettingKey* key = findSetting(name);
             if (!key) {
-                read.problems.push_back("pauzio: " + file + ": [reminder] " + name.toStdString() +
-                                        " is not a known key (" + knownKeys() + "); ignored");
+                read.problems.push_back("pauzio: " + file + ": [reminder] " + name + " is not a known key (" +
+                                        knownKeys() + "); ignored");
                 continue;
             }
             if (read.from.count(std::string(key->name))) continue;  // a more important file has set it
-            const std::string value = asWritten(settings.value(name));
             const auto parsed = parseSetting(*key, value);
             if (!parsed) {
                 ignored.push_back({"pauzio: " + file + ": [reminder] " + std::string(key->name) + "=" + value +

@@ -4,115 +4,127 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
+#include "settings_text.h"
 
 namespace reminder::detail {
-namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
+SettingsFileRead loadSettingsFile(const std::string& path) {
+    using State = SettingsFileRead::State;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) {
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+            std::error_code linkError;
+            if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError)))
+                return {State::linkToNothing, {}, "a link to nothing"};
+            return {};
+        }
+        return {State::unusable, {}, "cannot be read (" + error.message() + ")"};
+    }
+    if (!std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return {State::unusable, {}, "not a file"};
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {State::unusable, {}, "cannot be read (" + file.errorString().toStdString() + ")"};
+    const auto tooLarge = [](qint64 size) {
+        return SettingsFileRead{
+            State::unusable, {}, "larger than 1 MiB (" + std::to_string(size) + " bytes), so no settings file"};
+    };
+    if (file.size() > kSettingsFileMaxBytes) return tooLarge(file.size());
+    // Never more than the limit in memory, even for a file that grows meanwhile.
+    const QByteArray bytes = file.read(kSettingsFileMaxBytes + 1);
+    if (bytes.size() > kSettingsFileMaxBytes) return tooLarge(file.size());
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
+        return {State::unusable, {}, "not UTF-8 text (UTF-16?)"};
+    return {State::text, bytes.toStdString(), {}};
 }
-
-// "[name]" -> name; not a group line: nullopt.
-std::optional<std::string_view> groupOf(std::string_view line) {
-    line = trimmed(line);
-    if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
-    return line.substr(1, line.size() - 2);
-}
-
-// "key = value" -> key; a comment or no '=': empty.
-std::string_view keyOf(std::string_view line) {
-    line = trimmed(line);
-    if (line.empty() || line.front() == ';' || line.front() == '#') return {};
-    const auto equals = line.find('=');
-    return equals == std::string_view::npos ? std::string_view{} : trimmed(line.substr(0, equals));
-}
-
-}  // namespace
 
 std::string editedSettings(std::string_view text, const SettingsEdits& edits) {
-    const std::string_view bom = "\xEF\xBB\xBF";
-    const bool hasBom = text.substr(0, bom.size()) == bom;
-    if (hasBom) text.remove_prefix(bom.size());
-    const std::string eol = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    using Kind = SettingsLine::Kind;
+    const SettingsText parsed = parseSettingsText(text);
+    // A line the edit adds ends as the file's first line does.
+    std::string_view usual = "\n";
+    for (const SettingsLine& line : parsed.lines)
+        if (!line.ending.empty()) {
+            usual = line.ending;
+            break;
+        }
 
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-
-    std::vector<std::string> out;
+    struct Line {
+        std::string text;
+        std::string_view ending;
+    };
+    std::vector<Line> out;
+    auto add = [&](std::string line, std::string_view ending) {
+        // A last line with no ending gets one once something follows it.
+        if (!out.empty() && out.back().ending.empty()) out.back().ending = usual;
+        out.push_back({std::move(line), ending});
+    };
+    auto isBlank = [](const Line& line) { return line.text.find_first_not_of(" \t") == std::string::npos; };
     std::set<std::string> written;
-    bool inGroup = false, sawGroup = false;
     auto addMissing = [&] {
         for (const auto& [key, value] : edits)
-            if (value && !written.count(key)) {
-                out.push_back(key + "=" + *value);
-                written.insert(key);
-            }
+            if (value && written.insert(key).second) add(key + "=" + *value, usual);
     };
-    for (const std::string& line : lines) {
-        if (const auto group = groupOf(line)) {
+    bool inGroup = false, sawGroup = false;
+    for (const SettingsLine& line : parsed.lines) {
+        if (line.kind == Kind::group) {
             if (inGroup) {
                 // New keys go after the group's last line that is not blank.
-                std::vector<std::string> blanks;
-                while (!out.empty() && trimmed(out.back()).empty()) {
-                    blanks.push_back(out.back());
+                std::vector<Line> blanks;
+                while (!out.empty() && isBlank(out.back())) {
+                    blanks.push_back(std::move(out.back()));
                     out.pop_back();
                 }
                 addMissing();
-                out.insert(out.end(), blanks.rbegin(), blanks.rend());
+                for (auto blank = blanks.rbegin(); blank != blanks.rend(); ++blank) add(blank->text, blank->ending);
             }
-            inGroup = *group == "reminder";
+            inGroup = line.name == "reminder";
             sawGroup = sawGroup || inGroup;
-            out.push_back(line);
+            add(std::string(line.text), line.ending);
             continue;
         }
-        const std::string key(keyOf(line));
+        const std::string key(line.kind == Kind::entry ? line.name : std::string_view{});
         auto edit = inGroup && !key.empty() ? edits.find(key) : edits.end();
         if (edit == edits.end()) {
-            out.push_back(line);
+            add(std::string(line.text), line.ending);
             continue;
         }
         if (written.count(key) || !edit->second) continue;  // a duplicate, or a key taken out
-        out.push_back(key + "=" + *edit->second);
+        // The new value where the old one stood, the comment after it kept.
+        add(key + "=" + *edit->second + std::string(line.rest), line.ending);
         written.insert(key);
     }
     if (inGroup) addMissing();
-    if (!sawGroup && std::any_of(edits.begin(), edits.end(), [](const auto& e) { return e.second.has_value(); })) {
-        if (!out.empty() && !trimmed(out.back()).empty()) out.emplace_back();
-        out.emplace_back("[reminder]");
+    const bool adds = std::any_of(edits.begin(), edits.end(), [](const auto& e) { return e.second.has_value(); });
+    if (!sawGroup && adds) {
+        if (!out.empty() && !isBlank(out.back())) add({}, usual);
+        add("[reminder]", usual);
         addMissing();
     }
 
-    std::string result = hasBom ? std::string(bom) : std::string();
-    for (const std::string& line : out) result += line + eol;
+    std::string result = parsed.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    for (const Line& line : out) result.append(line.text).append(line.ending);
     return result;
 }
 
 std::string saveSettings(const std::string& path, const SettingsEdits& edits) {
-    QFile file(QString::fromStdString(path));
-    std::string text;
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) return "cannot read " + path + ": " + file.errorString().toStdString();
-        text = file.readAll().toStdString();
-    }
-    const QByteArray folder = QFileInfo(file).absolutePath().toLocal8Bit();
+    using State = SettingsFileRead::State;
+    const SettingsFileRead now = loadSettingsFile(path);
+    if (now.state == State::unusable) return "cannot save into " + path + ": " + now.why;
+    const QByteArray folder = QFileInfo(QString::fromStdString(path)).absolutePath().toLocal8Bit();
     if (const int error = platform::makeDirs(folder))
         return "cannot create the folder " + folder.toStdString() + ": " + std::strerror(error);
-    if (const int error = platform::replaceFile(QByteArray::fromStdString(path),
-                                                QByteArray::fromStdString(editedSettings(text, edits))))
-        return "cannot write " + path + ": " + std::strerror(error);
+    const int error = platform::rewriteFile(QByteArray::fromStdString(path),
+                                            QByteArray::fromStdString(editedSettings(now.text, edits)));
+    if (error == platform::kReadOnly) return path + " is read-only; nothing was saved";
+    if (error) return "cannot write " + path + ": " + std::strerror(error);
     return {};
 }
 

@@ -5,30 +5,36 @@
 #include "settings_watch.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "hooks.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "settings_file.h"
 
 namespace reminder {
 namespace {
 
-// What a file holds, as far as a change is concerned: its bytes, or that it
-// is missing, or that it is there but no file to read.
+// What a file holds, as far as a change is concerned: a digest of its
+// text, or why it cannot be read, or that it is missing. A digest, not the
+// bytes: nothing of the files is held between changes.
 using Contents = std::optional<QByteArray>;
 
 Contents contentsOf(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return std::nullopt;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return QByteArray("\0unreadable", 11);
-    return file.readAll();
+    const detail::SettingsFileRead read = detail::loadSettingsFile(path.toStdString());
+    if (read.state == detail::SettingsFileRead::State::missing) return std::nullopt;
+    // Why it cannot be read, marked apart from a digest.
+    if (read.state != detail::SettingsFileRead::State::text) return QByteArray(1, '\0') + read.why.c_str();
+    return QCryptographicHash::hash(QByteArrayView(read.text.data(), qsizetype(read.text.size())),
+                                    QCryptographicHash::Sha256);
 }
 
 // The folder to watch for a path: its own if it is there, else the nearest
@@ -47,6 +53,8 @@ class SettingsWatch {
 public:
     explicit SettingsWatch(std::function<void(const Schedule&)> followed) : m_followed(std::move(followed)) {
         for (const std::string& file : platform::settingsFiles()) m_files.push_back(QString::fromStdString(file));
+        // Only the person's own file is ever saved by the program.
+        if (!m_files.empty()) platform::removeStaleSaves(QFile::encodeName(m_files.front()));
         m_seen = snapshot();
         m_quiet = rt::makeTimer([this] { settled(); });
         QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, [this] { changed(); });
@@ -69,8 +77,15 @@ private:
         QStringList files, folders;
         for (const QString& file : m_files) {
             if (QFileInfo(file).isFile() && !files.contains(file)) files << file;
-            const QString folder = existingFolderFor(file);
-            if (!folders.contains(folder)) folders << folder;
+            QStringList own{existingFolderFor(file)};
+            // A link's file is replaced (or made) in its own folder, which
+            // is watched too.
+            if (const QFileInfo info(file); info.isSymLink()) {
+                const QString target = info.canonicalFilePath();
+                own << existingFolderFor(target.isEmpty() ? info.symLinkTarget() : target);
+            }
+            for (const QString& folder : own)
+                if (!folders.contains(folder)) folders << folder;
         }
         // A folder above that is no longer needed (the file's own folder
         // has been made) would wake the program for others' files.
@@ -85,12 +100,17 @@ private:
 
     void changed() {
         renew();
-        // Counted again from each change: read once things are quiet.
-        m_quiet->arm(kSettingsQuietMs);
+        // Counted again from each change: read once things are quiet, or
+        // once the first change has waited the longest it may.
+        const rt::Millis now = rt::now();
+        if (!m_firstChange) m_firstChange = now;
+        const rt::Millis left = *m_firstChange + kSettingsLongestWaitMs - now;
+        m_quiet->arm(int(std::clamp<rt::Millis>(left, 1, kSettingsQuietMs)));
     }
 
     void settled() {
         m_quiet->disarm();
+        m_firstChange.reset();
         std::vector<Contents> now = snapshot();
         if (now == m_seen) return;
         m_seen = std::move(now);
@@ -102,6 +122,7 @@ private:
     std::vector<Contents> m_seen;
     QFileSystemWatcher m_watcher;
     std::unique_ptr<rt::TickSource> m_quiet;
+    std::optional<rt::Millis> m_firstChange;  // the first change not read yet
 };
 
 std::unique_ptr<SettingsWatch>& theWatch() {

@@ -13,9 +13,15 @@ namespace reminder {
 // an editor that truncates and then writes is read once, whole.
 inline constexpr int kSettingsQuietMs = 250;
 
+// The longest a change waits to be read while the files never stay quiet
+// (a program that rewrites them again and again): from the first change
+// not read yet.
+inline constexpr int kSettingsLongestWaitMs = 1000;
+
 // Starts watching (again, from scratch) the settings files, their folders,
 // and for a file or folder not there yet the nearest folder above that is,
 // so that one created later is seen. Nothing wakes while nothing changes.
+// Saves of the person's file cut short in an earlier run are cleaned up.
 // When what the files hold has changed, they are read again
 // (reloadSettings) and, if the schedule changed, followed is called with
 // the one before.

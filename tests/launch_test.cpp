@@ -302,7 +302,7 @@ private slots:
         QTest::addRow("empty") << "[reminder]\nbreak_minutes=\n"
                                << none << 60 << 5 << QStringList{"break_minutes= is not allowed"};
         QTest::addRow("a list") << "[reminder]\nbreak_minutes=3,4\n"
-                                << none << 60 << 5 << QStringList{"break_minutes=3, 4 is not allowed"};
+                                << none << 60 << 5 << QStringList{"break_minutes=3,4 is not allowed"};
         QTest::addRow("a bad value leaves the system's in force")
             << "[reminder]\ninterval_minutes=sixty\n"
             << "[reminder]\ninterval_minutes=40\n"

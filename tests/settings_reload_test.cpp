@@ -217,6 +217,31 @@ private slots:
         QCOMPARE(toTimes(run.opened), (Times{55 * minute, 75 * minute}));
     }
 
+    // The person's file is a link to one kept in another folder, not there
+    // at the start: made there later, and replaced there again, it is taken
+    // each time.
+    void aLinkedFileIsFollowed() {
+        SettingsRun run;
+        const QString kept = run.dir.path() + "/dotfiles/pauzio.conf";
+        QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+        QVERIFY(QDir().mkpath(QFileInfo(run.own()).path()));
+        QVERIFY(QFile::link(kept, run.own()));
+        run.clickStartStop(0);
+        for (const auto& [t, text] : {std::pair{10 * minute, QByteArray("[reminder]\ninterval_minutes=30\n")},
+                                      std::pair{20 * minute, QByteArray("[reminder]\ninterval_minutes=25\n")}})
+            run.at(t, [kept, text] {
+                const int armed = rt::sim::armedTimers();
+                QFile file(kept + ".new");
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(text);
+                file.close();
+                QVERIFY(std::rename(QFile::encodeName(kept + ".new"), QFile::encodeName(kept)) == 0);
+                SettingsRun::untilSeen(armed);
+            });
+        run.run(70 * minute + kQuiet + 1);
+        QCOMPARE(toTimes(run.opened), (Times{45 * minute + kQuiet, 70 * minute + kQuiet}));
+    }
+
     // The line the settings window shows in a running copy: the wall clock's
     // time of the next break (08:00 at the start of the run), which follows
     // the new interval.

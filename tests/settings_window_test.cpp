@@ -1,8 +1,9 @@
 // The settings window on the offscreen platform, driven by its keys: it
 // opens with what the files give, Enter saves into the person's file (what
 // the person wrote stays; a key at the value it would have anyway goes),
-// Escape saves nothing, and a folder that cannot be written is told in the
-// window, which stays open with the values typed.
+// Escape saves nothing, an editor's change made meanwhile stays, and a file
+// or folder that cannot be written is told in the window, which stays open
+// with the values typed.
 #include "settings_window.h"
 
 #include <unistd.h>
@@ -235,25 +236,49 @@ private slots:
         QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=40\nbreak_minutes=30\n"));
     }
 
-    // A folder that cannot be written: the window says so and stays open
-    // with the values typed; the file is as it was. A second try, once the
-    // folder can be written, saves.
-    void aFolderThatCannotBeWritten_data() {
-        QTest::addColumn<bool>("readOnly");  // else a file stands where the folder should be
-        QTest::addRow("a read-only folder") << true;
-        QTest::addRow("a file in the folder's place") << false;
+    // While the window is open an editor changes the file: the save writes
+    // only the key the person changed in the window, onto the file as it is
+    // then; the editor's keys (a new one, and one the window showed with
+    // its old value) stay.
+    void anEditorsChangeSurvivesTheSave() {
+        Homes homes;
+        homes.write(homes.own(), "[reminder]\ninterval_minutes=50\nbreak_minutes=5\n");
+        open();
+        homes.write(homes.own(), "# by hand\n[reminder]\ninterval_minutes=40\nbreak_minutes=5\nall_screens=true\n");
+        type(spin("break_minutes"), "3");
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()),
+                 QByteArray("# by hand\n[reminder]\ninterval_minutes=40\nbreak_minutes=3\nall_screens=true\n"));
     }
 
-    void aFolderThatCannotBeWritten() {
-        QFETCH(bool, readOnly);
-        if (readOnly && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
+    // A file or folder that cannot be written: the window says so and stays
+    // open with the values typed; the file is as it was. A second try, once
+    // it can be written, saves.
+    void whatCannotBeWritten_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");  // in the message, after the file's or folder's path
+        QTest::addRow("a read-only folder") << "folder"
+                                            << "/pauzio.conf: Permission denied";
+        QTest::addRow("a file in the folder's place") << "file"
+                                                      << ": Not a directory";
+        QTest::addRow("a read-only file") << "read-only"
+                                          << "/pauzio.conf is read-only; nothing was saved";
+    }
+
+    void whatCannotBeWritten() {
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        if (how == "folder" && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
         Homes homes;
         const QString folder = QFileInfo(homes.own()).path();
-        if (readOnly) {
-            homes.write(homes.own(), "[reminder]\ninterval_minutes=50\n");
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        } else {
+        const QByteArray before = "[reminder]\ninterval_minutes=50\n";
+        if (how == "file") {
             homes.write(folder, "not a folder");
+        } else {
+            homes.write(homes.own(), before);
+            if (how == "folder") QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            if (how == "read-only") QFile::setPermissions(homes.own(), QFile::ReadOwner);
         }
         open();
         type(spin("interval_minutes"), "45");
@@ -261,13 +286,14 @@ private slots:
         QVERIFY(window());
         QVERIFY(message()->isVisible());
         QVERIFY2(message()->text().startsWith("设置未能保存: "), qPrintable(message()->text()));
-        QVERIFY2(message()->text().contains(folder), qPrintable(message()->text()));
+        QVERIFY2(message()->text().contains(folder + said), qPrintable(message()->text()));
         QCOMPARE(spin("interval_minutes")->value(), 45);
-        if (readOnly) {
-            QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\ninterval_minutes=50\n"));
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        } else {
+        if (how == "file") {
             QFile::remove(folder);
+        } else {
+            QCOMPARE(homes.read(homes.own()), before);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(homes.own(), QFile::ReadOwner | QFile::WriteOwner);
         }
         press(Qt::Key_Return);
         waitGone();

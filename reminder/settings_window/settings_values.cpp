@@ -29,15 +29,17 @@ std::string saveValues(const SettingsValues& shown, const SettingsValues& chosen
         std::vector<std::string> files = platform::settingsFiles();
         const std::string own = files.front();
         files.erase(files.begin());
-        // A key at the value it would have anyway stays out of the person's
-        // file, so that a later change by the administrator reaches them.
-        // Each key's own value there, before any check of the two lengths:
-        // that is what a key left out gets, so the files then give exactly
-        // the chosen schedule.
+        // Only what the person changed here is written, onto the file as it
+        // is now: a key an editor set meanwhile stays. A key at the value it
+        // would have anyway stays out of the person's file, so that a later
+        // change by the administrator reaches them. Each key's own value
+        // there, before any check of the two lengths: that is what a key
+        // left out gets.
         const Schedule without = readSettings(files).schedule;
         SettingsEdits edits;
         for (const SettingKey& key : settingKeys()) {
             const int value = valueIn(chosen.schedule, key);
+            if (value == valueIn(shown.schedule, key)) continue;
             edits[std::string(key.name)] =
                 value == valueIn(without, key) ? std::nullopt : std::optional(written(key, value));
         }

@@ -19,9 +19,10 @@ struct SettingsValues {
 // takes it at start, and whether it starts with the session.
 SettingsValues valuesInFiles();
 
-// Saves what changed from `shown` to `chosen`: the person's settings file
-// edited in place, a key equal to what the system-wide files give (or the
-// default) taken out of it; autostart switched on or off. Empty on success,
+// Saves what changed from `shown` to `chosen`: the keys changed, and only
+// those, edited in place in the person's settings file as it is at the
+// save, a key equal to what the system-wide files give (or the default)
+// taken out of it; autostart switched on or off. Empty on success,
 // else one line for the window saying what failed. A break that is not
 // shorter than the interval is refused and nothing is written.
 std::string saveValues(const SettingsValues& shown, const SettingsValues& chosen);

@@ -1,6 +1,7 @@
 // Files written whole or not at all with Qt alone: QSaveFile, with the
 // flush checked before the commit (a full disk shows only there).
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -19,5 +20,20 @@ int replaceFile(const QByteArray& path, const QByteArray& text) {
     }
     return file.commit() ? 0 : EIO;
 }
+
+int rewriteFile(const QByteArray& path, const QByteArray& text) {
+    const QFileInfo at(QString::fromLocal8Bit(path));
+    const QString target = at.isSymLink() ? at.symLinkTarget() : at.filePath();
+    const QFileInfo info(target);
+    if (!info.exists()) return replaceFile(QFile::encodeName(target), text);
+    if (!info.isWritable()) return kReadOnly;
+    const QFileDevice::Permissions mode = info.permissions();
+    if (const int error = replaceFile(QFile::encodeName(target), text)) return error;
+    QFile::setPermissions(target, mode);
+    return 0;
+}
+
+// QSaveFile names and removes its own temporary files.
+void removeStaleSaves(const QByteArray&) {}
 
 }  // namespace reminder::platform
