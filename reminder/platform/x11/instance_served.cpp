@@ -153,11 +153,11 @@ std::optional<int> serve(const Launch& launch, InstanceHooks hooks) {
         return std::nullopt;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (copyDidNotAnswer() || !bus.isConnected() || !bus.interface()) return std::nullopt;
+    if (runsAlone() || !bus.isConnected() || !bus.interface()) return std::nullopt;
     auto object = std::make_unique<Served>(std::move(hooks));
     if (!bus.registerVirtualObject(kPath, object.get())) return std::nullopt;
     // Twice at most: a copy that was just ending lets the name go.
-    for (int attempt = 0; attempt < 2 && !copyDidNotAnswer(); ++attempt) {
+    for (int attempt = 0; attempt < 2 && !runsAlone(); ++attempt) {
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claimed = bus.interface()->registerService(
             kName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
         if (!claimed.isValid()) break;
