@@ -165,7 +165,8 @@ std::optional<int> serve(const Launch& launch, InstanceHooks hooks) {
             served = object.release();
             return std::nullopt;
         }
-        // Another copy started at the same moment and was first.
+        // Another copy started at the same moment and was first; or the
+        // name is another program's, and this copy runs alone.
         if (const auto code = handTo(bus, launch)) {
             bus.unregisterObject(kPath);
             return code;
