@@ -35,8 +35,9 @@ const char* const kQtValueOptions[] = {"platform",
                                        "visual",
                                        "ncols",
                                        "im"};
-// Qt's xcb platform takes -nograb, -dograb, -sync and -cmap too.
-const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
+// Qt's xcb platform takes -nograb, -dograb, -sync and -cmap too;
+// -testability loads a test tool's library into the program.
+const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync", "cmap"};
 
 // "a whole number of minutes from 1 to 60"
 std::string takes(const SettingKey& key) {

@@ -97,11 +97,10 @@ OPTIONS
         leaves that copy's window where it is.
     --settings
         Open the settings window, in the running copy if there is one.
+        With none running, open the window alone, with nothing armed, and
+        end when it closes. It saves into the person's settings file below.
 )" + settingOptions() +
-           R"(    --settings
-        Open the settings window alone, with nothing armed; end when it
-        closes. It saves into the person's settings file below.
-    --autostart on|off
+           R"(    --autostart on|off
         on: start with the session, armed and in the tray (a desktop entry
         running pauzio --start --hidden); off: no longer. Then exit.
     --postpone

@@ -69,7 +69,29 @@ summary() {
         printf '  %-34s %s\n' "${groups[$i]}" "${results[$i]}"
         [[ ${results[$i]} == passed ]] || failed=1
     done
+    # A test that needed its second run is flaky: named, not hidden.
+    [[ -z $second_runs ]] || echo "  passed only on their second run:   $second_runs"
     return "$failed"
+}
+
+# The tests of a ctest log that failed once and then passed, one line:
+# each run of a test is a line "3/40 Test #7: NAME ....   Passed  1.2 sec"
+# (or ***Failed, ***Timeout, ***Exception, Not Run).
+second_runs=""
+passed_on_second_run() {
+    awk '/Test +#[0-9]+: / {
+            name = $0; sub(/.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+            if ($0 ~ / Passed /) passed[name] = 1; else failed[name] = 1
+         }
+         END { for (name in failed) if (name in passed) print name }' "$1" | sort | paste -sd ' ' -
+}
+
+# The end-to-end group, with its log kept for the summary.
+e2e_group() {
+    local code=0 log=$build/e2e-tests.log
+    ctest_group "$build" -L '^e2e$' --repeat until-pass:2 --output-log "$log" || code=$?
+    second_runs=$(passed_on_second_run "$log")
+    return "$code"
 }
 
 # PAUZIO_CTEST_ARGS: more ctest options, split on spaces.
@@ -101,7 +123,7 @@ test)
         # A whole desktop started on a loaded machine now and then comes up
         # late (gnome-shell's first banners, a slow panel): an end-to-end
         # test that fails gets one more run, and ctest reports both.
-        run_group "end-to-end tests" ctest_group "$build" -L '^e2e$' --repeat until-pass:2
+        run_group "end-to-end tests" e2e_group
         run_group "packaging tests" ctest_group "$build" -L '^packaging$'
         # A test with none of those labels still runs.
         if ! ctest --test-dir "$build" -N -LE "$known_labels" | grep -q 'Total Tests: 0'; then

@@ -6,12 +6,13 @@ here=$(dirname "$0")
 source "$here/harness.sh"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'harness_stop; rm -rf "$work"' EXIT
 program=$(cd "$(dirname "$PAUZIO")" && pwd)/$(basename "$PAUZIO")
-display=$(harness_free_display) || harness_fail "no free display number"
+# Held until the end: no test that starts a server meanwhile takes it.
+harness_reserve_display || harness_fail "no display number to reserve"
 cases=(
     "unset|env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"
-    "no server|env -u WAYLAND_DISPLAY DISPLAY=:$display QT_QPA_PLATFORM=xcb"
+    "no server|env -u WAYLAND_DISPLAY DISPLAY=:$HARNESS_DISPLAY QT_QPA_PLATFORM=xcb"
 )
 for entry in "${cases[@]}"; do
     name=${entry%%|*} launcher=${entry#*|}

@@ -44,11 +44,32 @@ harness_wait() {
     return 1
 }
 
-harness_free_display() {
-    local n
+# A display number that no X server runs on, or will while this test runs,
+# in HARNESS_DISPLAY: its lock file /tmp/.X<n>-lock is made here as a
+# server makes it, whole at once and naming this script's process, so a
+# server started meanwhile (Xvfb -displayfd takes the first number with no
+# lock, a compositor's XWayland too) passes over the number. harness_stop
+# removes it; one left by a script that was killed names a process that is
+# gone, which a server takes for stale.
+HARNESS_DISPLAY_LOCKS=()
+harness_reserve_display() {
+    local n lock staged
+    staged=$(mktemp /tmp/.pauzio-display-lock.XXXXXX) || return 1
+    # Readable by every user, as a server's own: one that cannot read it gives up.
+    printf '%10d\n' "$$" >"$staged" && chmod 444 "$staged"
     for n in $(seq 50 250); do
-        if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then echo "$n"; return; fi
+        lock=/tmp/.X$n-lock
+        [[ -e /tmp/.X11-unix/X$n ]] && continue
+        # ln fails where the lock is there already: taken by a server, or
+        # by another test.
+        if ln "$staged" "$lock" 2>/dev/null; then
+            rm -f "$staged"
+            HARNESS_DISPLAY_LOCKS+=("$lock")
+            HARNESS_DISPLAY=$n
+            return 0
+        fi
     done
+    rm -f "$staged"
     return 1
 }
 
@@ -120,7 +141,7 @@ harness_tray_owned() { [[ -n "$(xdotool search --classname trayer 2>/dev/null)" 
 harness_ended() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
 
 harness_stop() {
-    local pid
+    local pid lock
     harness_stop_desktop
     for pid in "${HARNESS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     # A process that does not end on TERM within a few seconds is killed:
@@ -130,6 +151,8 @@ harness_stop() {
         wait "$pid" 2>/dev/null || true
     done
     HARNESS_PIDS=()
+    for lock in "${HARNESS_DISPLAY_LOCKS[@]}"; do rm -f "$lock"; done
+    HARNESS_DISPLAY_LOCKS=()
     [[ -n "${HARNESS_WM_LOG:-}" ]] && rm -f "$HARNESS_WM_LOG"
     HARNESS_WM_LOG=""
     harness_stop_bus

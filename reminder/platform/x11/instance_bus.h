@@ -27,12 +27,14 @@ void printLine(std::FILE* stream, const std::string& line);
 
 // Hands the launch to the copy that owns the name, printing what it
 // answers. Returns the exit code, or nothing where no copy takes it (then
-// this process runs the program).
+// this process runs the program): none owns the name, or its owner does
+// not answer, or is another program.
 std::optional<int> handTo(QDBusConnection& bus, const Launch& launch);
 
-// Whether a copy that holds the name has left a call unanswered: this
-// process then runs on its own, without asking again.
-bool copyDidNotAnswer();
+// Whether the owner of the name has left a call unanswered, or is not a
+// copy of the program: this process then runs on its own, without the
+// name and without asking again.
+bool runsAlone();
 
 // Runs the hook (which shows a window) once Qt's X time is the server's
 // now, so that the window manager takes the activation as the person's

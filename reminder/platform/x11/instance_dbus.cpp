@@ -1,10 +1,10 @@
 // Linux desktops: a launch hands over to the copy that runs on the session
 // bus (instance_bus.h has the names), and the steering options reach it
 // only that way. Each call has an answer limit; a bus that takes
-// connections and never answers is left within a second.
+// connections and never answers is left within a second, and a program
+// that owns the name but is not a copy does not keep this one from running.
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QElapsedTimer>
 #include <QVariant>
 #include <cstdlib>
@@ -19,8 +19,11 @@ namespace reminder {
 namespace x11 {
 namespace {
 
-// Set once a copy that holds the name has not answered.
-bool g_unanswered = false;
+// Set once the owner of the name has left a call unanswered, or is not a
+// copy of the program.
+bool g_alone = false;
+
+const QString kNoReply = QStringLiteral("org.freedesktop.DBus.Error.NoReply");
 
 QDBusMessage callOf(const QString& interface, const QString& member, const QVariantList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(kName, kPath, interface, member);
@@ -53,10 +56,63 @@ QDBusMessage messageOf(const detail::CopyCall& call) {
     return callOf(kApplication, QStringLiteral("Activate"), {QVariantMap()});
 }
 
+// The calls that carry a launch to the running copy, in order, after the
+// status call that every launch makes first (and --status is only that).
 std::vector<QDBusMessage> callsFor(const Launch& launch) {
     std::vector<QDBusMessage> calls;
-    for (const detail::CopyCall& call : detail::callsFor(launch)) calls.push_back(messageOf(call));
+    for (const detail::CopyCall& call : detail::callsFor(launch))
+        if (call.kind != detail::CopyCall::Kind::status) calls.push_back(messageOf(call));
     return calls;
+}
+
+// What a launch does when a call got no answer of a copy: nothing where
+// this process is to run the program itself, else its exit code. The
+// first call tells whether the owner of the name is a copy at all.
+std::optional<int> notTaken(const QDBusMessage& reply, qint64 waitedMs, const Launch& launch, bool first) {
+    const bool steering = launch.steering != Steering::none;
+    const QString error = reply.errorName();
+    // No owner; or it went away without answering, as a copy that is
+    // ending does (the bus answers NoReply at once then).
+    if (error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        (error == kNoReply && waitedMs < kAnswerMs / 2)) {
+        if (!steering) return std::nullopt;
+        printLine(stderr, detail::noRunningCopy(launch, "none on the session bus"));
+        return 1;
+    }
+    if (error == kNoReply || error == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
+        g_alone = true;
+        printLine(stderr, "pauzio: the running copy of Pauzio did not answer within " +
+                              std::to_string(kAnswerMs / 1000) + " s" +
+                              (steering ? "" : "; this one starts on its own"));
+        return steering ? std::optional(1) : std::nullopt;
+    }
+    if (!first) {
+        printLine(stderr, "pauzio: " + reply.errorMessage().toStdString());
+        return 1;
+    }
+    // Another program holds the name: an error for the status call, or an
+    // answer of another kind. Its own words are not repeated; a name of an
+    // error is one line.
+    g_alone = true;
+    const std::string why =
+        "another program owns " + kName.toStdString() + " on the session bus and does not answer as Pauzio (" +
+        (error.isEmpty() ? std::string("an answer that is not a status line") : error.toStdString()) + ")";
+    if (steering) {
+        printLine(stderr, "pauzio: no running copy of Pauzio can take " + detail::optionOf(launch) + ": " + why);
+        return 1;
+    }
+    printLine(stderr, "pauzio: " + why + "; this copy starts on its own");
+    return std::nullopt;
+}
+
+// A call and the time its answer took.
+QDBusMessage ask(QDBusConnection& bus, const QDBusMessage& call, qint64& waitedMs) {
+    QElapsedTimer waited;
+    waited.start();
+    QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerMs);
+    waitedMs = waited.elapsed();
+    return reply;
 }
 
 }  // namespace
@@ -66,49 +122,25 @@ void printLine(std::FILE* stream, const std::string& line) {
     std::fflush(stream);
 }
 
-bool copyDidNotAnswer() { return g_unanswered; }
+bool runsAlone() { return g_alone; }
 
 std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
-    const bool steering = launch.steering != Steering::none;
-    const std::vector<QDBusMessage> calls = callsFor(launch);
-    if (calls.empty()) {
-        // Nothing to ask: only whether a copy runs.
-        const QDBusReply<bool> owned = bus.interface()->isServiceRegistered(kName);
-        return owned.isValid() && owned.value() ? std::optional(0) : std::nullopt;
+    // Every copy answers the status call with its line: what --status
+    // prints, and the sign that the owner of the name is a copy at all.
+    qint64 waited = 0;
+    const QDBusMessage status = ask(bus, callOf(kOwn, QStringLiteral("Status"), {}), waited);
+    if (status.type() != QDBusMessage::ReplyMessage || status.signature() != QLatin1String("s"))
+        return notTaken(status, waited, launch, true);
+    if (launch.steering == Steering::status) {
+        printLine(stdout, status.arguments().first().toString().toStdString());
+        return 0;
     }
-    for (const QDBusMessage& call : calls) {
-        QElapsedTimer waited;
-        waited.start();
-        const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerMs);
-        if (reply.type() == QDBusMessage::ReplyMessage) {
-            // The status, or what a steering verb did.
-            if (steering && !reply.arguments().isEmpty())
-                printLine(stdout, reply.arguments().first().toString().toStdString());
-            continue;
-        }
-        const QString error = reply.errorName();
-        // No owner; or it went away without answering, as a copy that is
-        // ending does (the bus answers NoReply at once then).
-        const bool noCopy =
-            error == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-            error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-            (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") && waited.elapsed() < kAnswerMs / 2);
-        if (noCopy) {
-            if (!steering) return std::nullopt;
-            printLine(stderr, detail::noRunningCopy(launch, "none on the session bus"));
-            return 1;
-        }
-        if (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-            error == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
-            g_unanswered = true;
-            printLine(stderr, "pauzio: the running copy of Pauzio did not answer within " +
-                                  std::to_string(kAnswerMs / 1000) + " s" +
-                                  (steering ? "" : "; this one starts on its own"));
-            if (!steering) return std::nullopt;
-            return 1;
-        }
-        printLine(stderr, "pauzio: " + reply.errorMessage().toStdString());
-        return 1;
+    for (const QDBusMessage& call : callsFor(launch)) {
+        const QDBusMessage reply = ask(bus, call, waited);
+        if (reply.type() != QDBusMessage::ReplyMessage) return notTaken(reply, waited, launch, false);
+        // What a steering verb did.
+        if (launch.steering != Steering::none && !reply.arguments().isEmpty())
+            printLine(stdout, reply.arguments().first().toString().toStdString());
     }
     // Its window has come forward, with its own schedule.
     if (!launch.scheduleOptions.empty())

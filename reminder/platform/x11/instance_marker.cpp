@@ -1,23 +1,27 @@
 // Linux desktops: a cheap sign that a copy runs in this session, so that a
 // launch with no copy to hand over to does not open a connection to the
 // session bus before its first window. Every copy that runs holds a shared
-// lock on a file named after the session bus's address; a launch that can
-// take the lock exclusively knows that no copy holds it. Where the file
-// cannot be opened, or a copy holds it, the bus is asked as before. The
-// kernel lets a lock go with the process that held it, however it ended.
-#include <fcntl.h>
+// lock on a file named after the session bus's address, in a folder of the
+// user's alone (instance_folder.h); a launch that can take the lock
+// exclusively knows that no copy holds it. Where the file cannot be
+// opened, or a copy holds it, the bus is asked as before. The kernel lets
+// a lock go with the process that held it, however it ended; the files of
+// sessions that are over are removed by the next launch that finds no copy.
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "buses.h"
 #include "instance_bus.h"
+#include "instance_folder.h"
 
 namespace reminder::x11 {
 namespace {
+
+constexpr std::string_view kPrefix = "pauzio-";
+constexpr std::string_view kSuffix = ".lock";
 
 // The descriptor this copy holds its shared lock on, for its lifetime.
 int g_held = -1;
@@ -32,41 +36,44 @@ std::string hexHash(const std::string& text) {
     return out;
 }
 
-std::string markerPath() {
-    const std::string address = rt::sessionBusAddress();
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string name = "pauzio-" + std::to_string(getuid()) + "-" + hexHash(address) + ".lock";
-    return (runtime && *runtime == '/' ? std::string(runtime) : std::string("/tmp")) + "/" + name;
-}
+std::string markerName() { return std::string(kPrefix) + hexHash(rt::sessionBusAddress()) + std::string(kSuffix); }
 
-int openMarker() { return open(markerPath().c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); }
+// The folder, opened once; a folder that is refused is said once, and
+// the bus is asked instead.
+int folder() {
+    static const PrivateFolder opened = [] {
+        PrivateFolder found = openPrivateFolder();
+        if (found.fd < 0)
+            printLine(stderr, "pauzio: " + found.path + " is not a folder of this user's alone (" + found.refusal +
+                                  "); not used");
+        return found;
+    }();
+    return opened.fd;
+}
 
 }  // namespace
 
 bool noCopyRuns() {
     if (g_held >= 0) return false;
-    const int fd = openMarker();
+    const std::string name = markerName();
+    const int fd = lockFileIn(folder(), name, LOCK_EX);
     if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // No copy of this session holds it; those of other sessions that are
+    // over go while no copy of this one can start.
+    sweepUnheld(folder(), kPrefix, kSuffix, name);
+    // This copy holds it from now on. A later launch that took it in the
+    // moment between finds, on the bus, that this copy runs.
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0 || !stillNamed(folder(), name, fd)) {
         close(fd);
         return false;
     }
-    // None holds it: this copy does from now on.
-    flock(fd, LOCK_SH);
     g_held = fd;
     return true;
 }
 
 void markRunning() {
     if (g_held >= 0) return;
-    const int fd = openMarker();
-    if (fd < 0) return;
-    // An exclusive holder only looks and lets go at once.
-    if (flock(fd, LOCK_SH) != 0) {
-        close(fd);
-        return;
-    }
-    g_held = fd;
+    g_held = lockFileIn(folder(), markerName(), LOCK_SH);
 }
 
 }  // namespace reminder::x11

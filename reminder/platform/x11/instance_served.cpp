@@ -168,11 +168,11 @@ std::optional<int> serve(const Launch& launch, InstanceHooks hooks) {
         return std::nullopt;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (copyDidNotAnswer() || !bus.isConnected() || !bus.interface()) return std::nullopt;
+    if (runsAlone() || !bus.isConnected() || !bus.interface()) return std::nullopt;
     auto object = std::make_unique<Served>(std::move(hooks));
     if (!bus.registerVirtualObject(kPath, object.get())) return std::nullopt;
     // Twice at most: a copy that was just ending lets the name go.
-    for (int attempt = 0; attempt < 2 && !copyDidNotAnswer(); ++attempt) {
+    for (int attempt = 0; attempt < 2 && !runsAlone(); ++attempt) {
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claimed = bus.interface()->registerService(
             kName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
         if (!claimed.isValid()) break;
@@ -180,7 +180,8 @@ std::optional<int> serve(const Launch& launch, InstanceHooks hooks) {
             served = object.release();
             return std::nullopt;
         }
-        // Another copy started at the same moment and was first.
+        // Another copy started at the same moment and was first; or the
+        // name is another program's, and this copy runs alone.
         if (const auto code = handTo(bus, launch)) {
             bus.unregisterObject(kPath);
             return code;

@@ -14,6 +14,7 @@ target_sources(pauzio_reminder PRIVATE
     platform/x11/gnome_banners_gio.cpp
     platform/x11/idle_x11.cpp
     platform/x11/instance_dbus.cpp
+    platform/x11/instance_folder.cpp
     platform/x11/instance_marker.cpp
     platform/x11/instance_served.cpp
     platform/x11/launch_time_x11.cpp
