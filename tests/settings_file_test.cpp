@@ -2,14 +2,13 @@
 // values change where they stand, and the reader reads back what was saved.
 #include "settings_file.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "settings.h"
+#include "test_platform.h"
 
 using reminder::detail::editedSettings;
 using reminder::detail::SettingsEdits;
@@ -71,7 +70,7 @@ private slots:
     }
 
     void aFolderThatCannotBeWrittenLosesNothing() {
-        if (::geteuid() == 0) QSKIP("root writes into any folder");
+        if (!testing_platform::permissionsKeepUsOut()) QSKIP("a read-only folder does not keep this process out");
         QTemporaryDir dir;
         const QString path = dir.filePath("pauzio.conf");
         QFile file(path);

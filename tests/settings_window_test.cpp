@@ -5,8 +5,6 @@
 // window, which stays open with the values typed.
 #include "settings_window.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include <QtTest>
 
 #include "settings_table.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -246,7 +245,8 @@ private slots:
 
     void aFolderThatCannotBeWritten() {
         QFETCH(bool, readOnly);
-        if (readOnly && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
+        if (readOnly && !testing_platform::permissionsKeepUsOut())
+            QSKIP("a read-only folder does not keep this process out");
         Homes homes;
         const QString folder = QFileInfo(homes.own()).path();
         if (readOnly) {
