@@ -32,6 +32,9 @@ if(UNIX AND NOT APPLE)
     # libraries, and a Debian package must not carry an RPATH.
     set_target_properties(pauzio PROPERTIES INSTALL_RPATH "")
 endif()
+if(WIN32)
+    include("${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake")
+endif()
 
 # CPack: `cmake --build build --target package` or `cd build && cpack -G DEB`.
 set(CPACK_PACKAGE_NAME "pauzio")

@@ -141,8 +141,9 @@ std::string labelText(const QWidget* label);
 // The tray (tray.cpp).
 void removeTray(LoadedWindow& w);
 void applyTrayMenu(LoadedWindow& w);
-// The tray notification code for a Qt activation reason, on an XEmbed tray
-// or a StatusNotifierItem host; 0 for none.
-int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed);
+// The tray notification code for a Qt activation reason, on a tray that
+// reports its own double-clicks (XEmbed, Windows) or one that reports only
+// "activate" (a StatusNotifierItem host); 0 for none.
+int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool trayReportsDoubleClicks);
 
 }  // namespace rt::detail

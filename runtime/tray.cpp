@@ -1,5 +1,5 @@
 // The tray icon of a window on QSystemTrayIcon (StatusNotifierItem over
-// D-Bus where a host runs, XEmbed otherwise).
+// D-Bus where a host runs, XEmbed otherwise; the Windows notification area).
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -7,6 +7,7 @@
 
 #include "ico.h"
 #include "internal.h"
+#include "platform/tray_clicks.h"
 #include "runtime.h"
 #include "text_limits.h"
 
@@ -15,25 +16,17 @@ namespace {
 
 using detail::Runtime;
 
-// Qt docks an XEmbed icon as a widget of this class; a StatusNotifierItem
-// has none.
-bool trayIsXEmbed() {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->inherits("QSystemTrayIconSys")) return true;
-    return false;
-}
-
 }  // namespace
 
 namespace detail {
 
-int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool xembed) {
+int trayNotificationCode(QSystemTrayIcon::ActivationReason reason, bool trayReportsDoubleClicks) {
     switch (reason) {
         case QSystemTrayIcon::Trigger:
             // A StatusNotifierItem host never reports a double-click, only one
             // "activate": taken as a double-click, or the window could never
             // come back there.
-            return xembed ? tray::click : tray::doubleClick;
+            return trayReportsDoubleClicks ? tray::click : tray::doubleClick;
         case QSystemTrayIcon::DoubleClick:
             return tray::doubleClick;
         case QSystemTrayIcon::Context:
@@ -115,7 +108,7 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
     if (!w.tray) {
         w.tray = new QSystemTrayIcon(w.host);
         QObject::connect(w.tray, &QSystemTrayIcon::activated, [id](QSystemTrayIcon::ActivationReason reason) {
-            if (const int code = detail::trayNotificationCode(reason, trayIsXEmbed()))
+            if (const int code = detail::trayNotificationCode(reason, detail::platform::trayReportsDoubleClicks()))
                 Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
         });
         detail::applyTrayMenu(w);

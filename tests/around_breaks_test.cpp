@@ -481,12 +481,12 @@ private slots:
 
 int main(int argc, char** argv) {
     // Two monitors side by side, and a folder for settings files.
-    return testing_screens::runOnScreens<AroundBreaksTest>(argc, argv, "around-breaks-test",
-                                                           {{"primary", kPrimary}, {"second", kSecond}},
-                                                           [](const std::filesystem::path& folder) {
-                                                               std::filesystem::create_directories(folder / "config");
-                                                               qputenv("XDG_CONFIG_HOME", (folder / "config").c_str());
-                                                           });
+    return testing_screens::runOnScreens<AroundBreaksTest>(
+        argc, argv, "around-breaks-test", {{"primary", kPrimary}, {"second", kSecond}},
+        [](const std::filesystem::path& folder) {
+            std::filesystem::create_directories(folder / "config");
+            qputenv("XDG_CONFIG_HOME", (folder / "config").string().c_str());
+        });
 }
 
 #include "around_breaks_test.moc"

@@ -1,7 +1,5 @@
 // The command line and the settings files, as read before the program
 // starts: what each option and each value gives, and what is refused.
-#include <unistd.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +9,7 @@
 #include "platform/paths.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "test_platform.h"
 
 using reminder::detail::CommandLine;
 using Action = CommandLine::Action;
@@ -379,7 +378,7 @@ private slots:
             QVERIFY(QFile::link(path, dir.filePath("other.conf")));
         }
         if (how == "locked") {
-            if (::geteuid() == 0) QSKIP("root enters any folder");
+            if (!testing_platform::permissionsKeepUsOut()) QSKIP("a locked folder does not keep this process out");
             QDir().mkpath(dir.filePath("locked"));
             path = dir.filePath("locked/pauzio.conf");
             QFile(path).open(QIODevice::WriteOnly);

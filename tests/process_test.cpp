@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "run_process.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ private slots:
     void exitCodesAndTheExitRoutine_data() {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("stdout");
+        QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("message");
         QTest::addRow("normal end") << "normal" << 0 << "tick\nexit routine 2\n"
                                     << "";
@@ -69,7 +70,10 @@ private slots:
         QVERIFY(process.waitForStarted());
         // Until its window is up: the handlers come before the display.
         QTest::qWait(500);
-        ::kill(static_cast<pid_t>(process.processId()), signal);
+        if (!testing_platform::sendSignal(process.processId(), signal)) {
+            process.kill();
+            QSKIP("no POSIX signals here");
+        }
         QVERIFY(process.waitForFinished(10'000));
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
         const QString err = QString::fromUtf8(process.readAllStandardError());
@@ -82,11 +86,11 @@ private slots:
     void exitCodesAndTheExitRoutine() {
         QFETCH(QString, scenario);
         QFETCH(int, code);
-        QFETCH(QString, stdout);
+        QFETCH(QString, out);
         QFETCH(QString, message);
         const Outcome outcome = runProcess(PROBE_PATH, {scenario}, offscreen());
         QCOMPARE(outcome.code, code);
-        QCOMPARE(outcome.out, stdout);
+        QCOMPARE(outcome.out, out);
         QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
     }
 

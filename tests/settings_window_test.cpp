@@ -6,8 +6,6 @@
 // with the values typed.
 #include "settings_window.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -17,6 +15,7 @@
 #include <QtTest>
 
 #include "settings_table.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -269,7 +268,8 @@ private slots:
     void whatCannotBeWritten() {
         QFETCH(QString, how);
         QFETCH(QString, said);
-        if (how == "folder" && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
+        if (how == "folder" && !testing_platform::permissionsKeepUsOut())
+            QSKIP("a read-only folder does not keep this process out");
         Homes homes;
         const QString folder = QFileInfo(homes.own()).path();
         const QByteArray before = "[reminder]\ninterval_minutes=50\n";

@@ -2,6 +2,8 @@
 # Sets up a Debian 12 machine for Pauzio, builds it, and runs it or its tests.
 #   tools/dev.sh run     install what is missing, build the program, start it
 #   tools/dev.sh test    install what is missing (test tools too), build, run every test
+#   tools/dev.sh windows install what is missing, build the Windows toolchain once
+#                        (cached), then pauzio.exe, its folder, a zip and an installer
 # Both can run again and again; the build lives in build/. Run as root, or
 # as a user who may use sudo.
 set -euo pipefail
@@ -25,6 +27,13 @@ test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x1
     debootstrap
     xfce4-panel xfce4-settings xfce4-notifyd dconf-service dconf-gsettings-backend gsettings-desktop-schemas libglib2.0-bin
     tint2 mutter gnome-shell gjs kwin-x11 kwin-wayland weston xwayland)
+
+# Windows: Debian's MinGW-w64 (posix threads), the host's Qt tools for the
+# cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS.
+windows_build=${PAUZIO_WINDOWS_BUILD_DIR:-$root/build-windows}
+windows_packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools wine wine64 nsis xvfb xauth openbox trayer xdotool
+    x11-utils wmctrl imagemagick python3 python3-pil fonts-arphic-uming)
 
 install_missing() {
     local missing=() package
@@ -116,7 +125,7 @@ run)
     exec "$build/app/pauzio"
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
     run_group "build" build_all
     if [[ ${results[-1]} == passed ]]; then
         run_group "unit tests" ctest_group "$build" -L '^unit$'
@@ -125,6 +134,11 @@ test)
         # test that fails gets one more run, and ctest reports both.
         run_group "end-to-end tests" e2e_group
         run_group "packaging tests" ctest_group "$build" -L '^packaging$'
+        # The Windows build, its unit, end-to-end and packaging tests under Wine.
+        run_group "Windows build" "$root/tools/windows/build.sh" "$windows_build"
+        if [[ ${results[-1]} == passed ]]; then
+            run_group "Windows tests under Wine" ctest_group "$windows_build" -LE wine_pending --repeat until-pass:2
+        fi
         # A test with none of those labels still runs.
         if ! ctest --test-dir "$build" -N -LE "$known_labels" | grep -q 'Total Tests: 0'; then
             run_group "other tests" ctest_group "$build" -LE "$known_labels"
@@ -140,8 +154,12 @@ test)
     fi
     summary
     ;;
+windows)
+    install_missing "${windows_packages[@]}"
+    exec "$root/tools/windows/build.sh" "$windows_build"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

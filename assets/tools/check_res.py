@@ -161,16 +161,26 @@ def check_version(data, problems, version):
 
 
 def check(res_data, ico_data, version):
-    problems = Problems()
     try:
         resources = read_res(res_data)
-        images = read_ico(ico_data)
     except (ValueError, struct.error, UnicodeDecodeError) as e:
+        problems = Problems()
         problems.append(str(e))
         return problems
     # windres starts the file with an empty resource marking a 32-bit .res.
     if resources and resources[0]["type"] == 0 and not resources[0]["data"]:
         resources = resources[1:]
+    return check_resources(resources, ico_data, version)
+
+
+def check_resources(resources, ico_data, version):
+    """Check resources (dicts of type, name, lang and data) against the .ico."""
+    problems = Problems()
+    try:
+        images = read_ico(ico_data)
+    except (ValueError, struct.error) as e:
+        problems.append(str(e))
+        return problems
     icons = {r["name"]: r for r in resources if r["type"] == RT_ICON}
     groups = [r for r in resources if r["type"] == RT_GROUP_ICON]
     versions = [r for r in resources if r["type"] == RT_VERSION]

@@ -36,7 +36,7 @@ int runOnScreens(int argc, char** argv, const std::string& name, const std::vect
         }
         json << "]}";
     }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + (folder / "screens.json").c_str());
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + (folder / "screens.json").string().c_str());
     prepare(folder);
     int code = 0;
     {

@@ -2,9 +2,9 @@
 # watched, every copy on its own; the settings where QSettings keeps INI
 # files.
 target_sources(pauzio_reminder PRIVATE
-    platform/dummy/files_qt.cpp
-    platform/dummy/instance_none.cpp
+    platform/common/files_qt.cpp
+    platform/common/instance_none.cpp
+    platform/common/paths_qsettings.cpp
+    platform/common/waking_clock_system.cpp
     platform/dummy/autostart_dummy.cpp
-    platform/dummy/desktop_dummy.cpp
-    platform/dummy/waking_clock_system.cpp
-    platform/win/paths_qsettings.cpp)
+    platform/dummy/desktop_dummy.cpp)

@@ -17,6 +17,7 @@ target_sources(pauzio_runtime PRIVATE
     platform/x11/expose_painter.cpp
     platform/x11/picture_stretch_x11.cpp
     platform/x11/process_memory_glibc.cpp
+    platform/common/tray_clicks_xembed.cpp
     platform/x11/window_lists_x11.cpp
     platform/x11/window_stacking_x11.cpp
     platform/x11/xcb_requests.cpp)

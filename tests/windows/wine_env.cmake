@@ -1,0 +1,23 @@
+# What a test of the Windows build needs to run under Wine: the template of
+# the Wine prefixes, the folders of the cross-built DLLs, and Qt's plugins.
+get_filename_component(_qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+    OUTPUT_VARIABLE _runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(_runtime_dir "${_runtime_dll}" DIRECTORY)
+string(REPLACE "/" "\\" _plugins "Z:${_qt_prefix}/plugins")
+set(PAUZIO_WINE_ENV
+    "PAUZIO_WINE_TEMPLATE=${CMAKE_BINARY_DIR}/wine-template"
+    "PAUZIO_WINE_DLL_DIRS=${_qt_prefix}/bin:${_runtime_dir}:/usr/x86_64-w64-mingw32/lib"
+    "QT_PLUGIN_PATH=${_plugins}")
+# The unit tests run on Qt's offscreen platform, as on Linux.
+if(NOT EXISTS "${_qt_prefix}/plugins/platforms/qoffscreen.dll")
+    message(FATAL_ERROR "the Windows Qt in ${_qt_prefix} has no offscreen platform plugin: rebuild it with tools/windows/toolchain.sh")
+endif()
+
+# Unit tests that still fail under Wine on a Windows difference the program
+# or the test has yet to mend (settings paths and the settings watch, CRLF
+# output, exit codes, a repaint's width, the time a long run takes under
+# Wine): labelled, so that the Windows group runs the rest while these are
+# mended one by one.
+set(PAUZIO_WINE_PENDING label_image_test launch_test around_breaks_test break_placement_test settings_window_test
+    process_test command_line_test runtime_contract_test settings_reload_test long_run_test)

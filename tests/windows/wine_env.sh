@@ -1,0 +1,62 @@
+# Wine for the Windows build's tests: a Wine prefix of the test's own, copied
+# from a template made once per build (wineboot takes seconds, a copy with
+# the Windows folder hard-linked a fraction of one), and the folders of the
+# cross-built DLLs on Windows' search path. Source it, then call
+# wine_prefix_start; wine_prefix_stop ends the prefix's wineserver and
+# removes the prefix.
+#
+# Environment: PAUZIO_WINE_TEMPLATE (the template prefix's folder),
+# PAUZIO_WINE_DLL_DIRS (folders of DLLs, separated by colons).
+
+export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+# No .NET or HTML engine: Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+wine_log() { echo "[wine] $*" >&2; }
+
+# Makes the template once; tests that start together wait for the first.
+wine_template() {
+    local template=$PAUZIO_WINE_TEMPLATE
+    [[ -f $template/ready ]] && return 0
+    mkdir -p "$(dirname "$template")"
+    (
+        flock 9
+        [[ -f $template/ready ]] && exit 0
+        rm -rf "$template"
+        WINEPREFIX=$template DISPLAY= wineboot -i >/dev/null 2>&1 || exit 1
+        WINEPREFIX=$template wineserver -w
+        touch "$template/ready"
+    ) 9>"$template.lock" || {
+        wine_log "wineboot could not make a prefix in $template"
+        return 1
+    }
+}
+
+wine_prefix_start() {
+    wine_template || return 1
+    WINE_PREFIX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pauzio-wine.XXXXXX")
+    # The Windows folder is only read; the registry files and the users'
+    # folders are written, so they are copied.
+    cp -a --link "$PAUZIO_WINE_TEMPLATE/." "$WINE_PREFIX_DIR/" 2>/dev/null ||
+        cp -a "$PAUZIO_WINE_TEMPLATE/." "$WINE_PREFIX_DIR/"
+    local file
+    for file in "$WINE_PREFIX_DIR"/*.reg; do cp --remove-destination "$PAUZIO_WINE_TEMPLATE/$(basename "$file")" "$file"; done
+    rm -rf "$WINE_PREFIX_DIR/drive_c/users" && cp -a "$PAUZIO_WINE_TEMPLATE/drive_c/users" "$WINE_PREFIX_DIR/drive_c/users"
+    rm -f "$WINE_PREFIX_DIR/ready"
+    export WINEPREFIX=$WINE_PREFIX_DIR
+    local dir path=""
+    IFS=: read -ra dirs <<<"${PAUZIO_WINE_DLL_DIRS:-}"
+    for dir in "${dirs[@]}"; do path+="${path:+;}Z:${dir//\//\\}"; done
+    export WINEPATH=$path
+}
+
+wine_prefix_stop() {
+    [[ -n ${WINE_PREFIX_DIR:-} ]] || return 0
+    WINEPREFIX=$WINE_PREFIX_DIR wineserver -k 2>/dev/null || true
+    WINEPREFIX=$WINE_PREFIX_DIR timeout 10 wineserver -w 2>/dev/null || true
+    rm -rf "$WINE_PREFIX_DIR"
+    WINE_PREFIX_DIR=""
+}
+
+# A path of this machine as the Windows program sees it (drive Z:).
+wine_path() { printf 'Z:%s' "${1//\//\\}"; }
