@@ -31,13 +31,12 @@ int startUp() {
     resetSteering();
     if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     const reminder::Launch& launch = reminder::launch();
-    if (launch.schedule.trayMenu)
-        rt::setTrayMenu(main_window::kWindowId, [] {
-            return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); },
-                                       .openSettings = &openSettings,
-                                       .steer = [](reminder::Steering s, int minutes) { steer(s, minutes); },
-                                       .firstLine = &trayMenuLine});
-        });
+    offerTrayMenu([] {
+        return reminder::trayMenu({.quit = [] { rt::destroy(main_window::kWindowId); },
+                                   .openSettings = &openSettings,
+                                   .steer = [](reminder::Steering s, int minutes) { steer(s, minutes); },
+                                   .firstLine = &trayMenuLine});
+    });
     rt::loadStartWindow(main_window::kWindowId);
     // Edits of the settings files are taken while the program runs.
     reminder::watchSettings(&followSettings);
