@@ -1,5 +1,7 @@
 #include "live_settings.h"
 
+#include <utility>
+
 #include "around_breaks.h"
 #include "embedded.h"
 #include "main_form.h"
@@ -22,7 +24,19 @@ void armAgain() {
     main_window::startStop();
 }
 
+std::function<std::vector<rt::TrayMenuItem>()>& trayMenuBuilder() {
+    static std::function<std::vector<rt::TrayMenuItem>()> build;
+    return build;
+}
+
+void followTrayMenu(bool on) { rt::setTrayMenu(main_window::kWindowId, on ? trayMenuBuilder() : nullptr); }
+
 }  // namespace
+
+void offerTrayMenu(std::function<std::vector<rt::TrayMenuItem>()> build) {
+    trayMenuBuilder() = std::move(build);
+    followTrayMenu(reminder::launch().schedule.trayMenu);
+}
 
 void openSettings() {
     reminder::openSettingsWindow(
@@ -40,6 +54,7 @@ void followSettings(const reminder::Schedule& before) {
     if (!rt::isLoaded(main_window::kWindowId)) return;
     const reminder::Schedule& schedule = reminder::launch().schedule;
     reminder::followSettings(schedule);
+    if (schedule.trayMenu != before.trayMenu) followTrayMenu(schedule.trayMenu);
     if (schedule.intervalMinutes != before.intervalMinutes && armed()) armAgain();
     rt::writeText(main_window::informationBox, rt::prop::editText, main_window::informationText(schedule));
 }

@@ -2,6 +2,10 @@
 // running copy or on its own, and a running copy following new settings.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "hooks.h"
 #include "launch.h"
 
 namespace app {
@@ -14,10 +18,15 @@ void openSettings();
 // main window, nothing armed; 0 once it has closed.
 int settingsOnly();
 
+// The tray icon's menu: given to the main window's icon while tray_menu is
+// on (from now, by this run's schedule), taken away while it is off.
+void offerTrayMenu(std::function<std::vector<rt::TrayMenuItem>()> build);
+
 // New settings while the program runs (reminder::watchSettings): the notice,
-// time away and the covers follow; an armed reminder is armed again from
-// now if the interval changed, as Stop then Start would; the information
-// text names the new schedule. The break's texts follow from the next break.
+// time away, the covers, the hold and the tray menu follow; an armed
+// reminder is armed again from now if the interval changed, as Stop then
+// Start would; the information text names the new schedule. The break's
+// texts follow from the next break.
 void followSettings(const reminder::Schedule& before);
 
 }  // namespace app

@@ -9,6 +9,8 @@ in $DISPLAY (started by run.sh). Each subcommand writes one JSON file.
   tickcpu   OUT.json        Pauzio: CPU per countdown tick, peak memory of a
                             break, threads before and after it
   peerbreak NAME OUT.json   a peer: break request to the break on the screen
+  breaknow  NAME OUT.json   Pauzio or Workrave: a break asked for now, over
+                            the bus and by a launch, to the break on the screen
 
 NAME is pauzio, workrave or safe-eyes (not "safeeyes": Safe Eyes quits
 when another Python process has that word alone in its command line).
@@ -30,6 +32,7 @@ from Xlib import X
 
 from procfs import (breakdown, comm, cpu_counters, memory, reset_peak, run_delta, sharers, status_field,
                     tasks)
+from break_now import cmd_breaknow
 from desktop import added_kb, desktop_frames, warm_up
 from programs import Program
 from server_memory import pixmap_bytes, side_by_side
@@ -551,11 +554,18 @@ def main():
     p.add_argument("out")
     p.add_argument("--runs", type=int, default=5)
     p.add_argument("--settle", type=float, default=8)
+    p = sub.add_parser("breaknow")
+    p.add_argument("name", choices=["pauzio", "workrave"])
+    p.add_argument("out")
+    p.add_argument("--size", default="1920x1080")
+    p.add_argument("--runs", type=int, default=5)
+    p.add_argument("--settle", type=float, default=8)
     for p in sub.choices.values():
         p.add_argument("--home", default=os.environ.get("BENCH_HOME") or tempfile.mkdtemp(prefix="bench-home-"))
     args = ap.parse_args()
     commands = {"startup": cmd_startup, "idle": cmd_idle, "added": cmd_added, "tick": cmd_tick, "tickcpu": cmd_tickcpu,
-                "timerfloor": cmd_timerfloor, "peerbreak": cmd_peerbreak}
+                "timerfloor": cmd_timerfloor, "peerbreak": cmd_peerbreak,
+                "breaknow": lambda a: write(a.out, cmd_breaknow(a))}
     commands[args.cmd](args)
 
 

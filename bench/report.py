@@ -27,6 +27,7 @@ tick = {s: load(f"tick-{s}") for s in ("1920x1080", "3840x2160")}
 tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320", "2x3840x2160")}
 peerbreak = {n: load(f"peerbreak-{n}") for n, _ in PROGRAMS[1:]}
 timerfloor = load("timerfloor")
+breaknow = {n: load(f"breaknow-{n}") for n in ("pauzio", "workrave")}
 
 
 def mb(kb):
@@ -179,6 +180,28 @@ for size in ("1920x1080", "3840x2160"):
     figure_row(f"Hourly tick to the break fully on the screen, {size}, ms (median; max {fmt(t['paint_ms_max'])})",
                t["paint_ms_median"], 1)
     figure_row(f"Hourly tick to rest window mapped, {size}, ms (median)", t["map_ms_median"], 1)
+# A break asked for now: from the request on the bus, and from the start of
+# the process that asks, to the break fully on the screen; Workrave asked
+# the same two ways (its launch is dbus-send).
+b = breaknow["pauzio"]
+if b:
+    w = breaknow["workrave"] or {}
+    for mode, label in (("bus", "from the request on the session bus"),
+                        ("launch", "from the start of `pauzio --break-now` (Workrave: dbus-send)")):
+        mine, theirs = b[mode].get("painted_ms_median"), w.get(mode, {}).get("painted_ms_median")
+        ok = mine is not None and mine <= FRAME_MS if mode == "bus" else None
+        rows.append([f"A break asked for now fully on the screen, 1920x1080, {label}, ms (median of "
+                     f"{b[mode]['counted']}, each the first in a fresh start; max "
+                     f"{fmt(b[mode].get('painted_ms_max'))})", fmt(mine), fmt(theirs), "",
+                     ratio(mine, theirs), "", "≤ 1 frame (16.7)" if mode == "bus" else "",
+                     verdict(ok) if mode == "bus" else ""])
+    client, peer_client = b["launch"], w.get("launch", {})
+    rows.append(["The asking process: start to exit, ms, and its peak memory, MB (Pauzio: `pauzio "
+                 "--break-now`; Workrave: dbus-send)",
+                 f"{fmt(client.get('client_exit_ms_median'))}; {fmt(mb(client['client_maxrss_kb_median']))}"
+                 if client.get("client_maxrss_kb_median") else "–",
+                 f"{fmt(peer_client.get('client_exit_ms_median'))}; {fmt(mb(peer_client['client_maxrss_kb_median']))}"
+                 if peer_client.get("client_maxrss_kb_median") else "–", "", "", "", "", ""])
 for size in ("1920x1080", "3840x2160"):
     c = tickcpu[size]
     if c:

@@ -127,6 +127,13 @@ session 7680x4320 tickcpu "$work/json/tickcpu-7680x4320.json" --size 7680x4320 -
 step "pauzio: peak memory of a break over two 3840x2160 monitors"
 session 7680x2160 tickcpu "$work/json/tickcpu-2x3840x2160.json" --size 7680x2160 --monitors 2 --ticks 5 --window 10 ||
     exit 1
+# A break asked for now, over the bus and by a launch; Workrave beside it.
+step "pauzio: a break asked for now"
+session 1920x1080 breaknow pauzio "$work/json/breaknow-pauzio.json" || exit 1
+if ((peers)); then
+    step "workrave: a break asked for now"
+    session 1920x1080 breaknow workrave "$work/json/breaknow-workrave.json" || exit 1
+fi
 # The peers' break latency, by the same watcher, in the same run.
 for name in "${programs[@]:1}"; do
     step "$name: break request to break on the screen"

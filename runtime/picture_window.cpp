@@ -21,6 +21,7 @@ PictureWindow::PictureWindow(Qt::WindowFlags flags, std::optional<QColor> ground
 }
 
 void PictureWindow::setPicture(QImage picture) {
+    m_decoding = {};
     m_picture = std::move(picture);
     m_serverPicture.reset();
     m_serverTried = false;
@@ -29,7 +30,22 @@ void PictureWindow::setPicture(QImage picture) {
     setAutoFillBackground(m_picture.isNull() && m_fillsGround);
 }
 
+void PictureWindow::setPicture(std::future<QImage> decoding) {
+    setPicture(QImage());
+    m_decoding = std::move(decoding);
+}
+
+void PictureWindow::takeDecoded() {
+    if (m_decoding.valid()) setPicture(m_decoding.get());
+}
+
+const QImage& PictureWindow::picture() {
+    takeDecoded();
+    return m_picture;
+}
+
 void PictureWindow::paintEvent(QPaintEvent* e) {
+    takeDecoded();
     // The server stretches the picture into the rectangles it exposes, as it
     // exposes them; the native labels on it keep theirs, as the window's
     // drawing is clipped by its children.
@@ -65,6 +81,7 @@ void PictureWindow::paintEvent(QPaintEvent* e) {
 }
 
 bool PictureWindow::useServerPicture() {
+    takeDecoded();
     if (m_serverPicture || m_serverTried) return m_serverPicture != nullptr;
     m_serverTried = true;
     if (m_picture.isNull() || !stretchesPicture() || !platform::serverBackgrounds()) return false;

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -21,8 +22,13 @@ class PictureWindow : public QWidget {
     Q_OBJECT
 public:
     void setPicture(QImage picture);
-    bool hasPicture() const { return !m_picture.isNull(); }
-    const QImage& picture() const { return m_picture; }
+    // The picture as it is being decoded elsewhere: taken the first time it
+    // is needed, at the latest as the window is shown, so that the window's
+    // widgets are made meanwhile. A picture that does not decode leaves the
+    // window as one without a picture.
+    void setPicture(std::future<QImage> decoding);
+    bool hasPicture() { return !picture().isNull(); }
+    const QImage& picture();
     // Hands the picture to the display server where it can draw it, fitted
     // to this size (device-independent pixels) ahead of time; the window
     // is then painted by the server, not by Qt's raster engine.
@@ -50,11 +56,13 @@ protected:
     QPaintEngine* paintEngine() const override;
 
 private:
+    void takeDecoded();
     bool useServerPicture();
     void stretchOnServer(QSize size);
 
     bool m_fillsGround;
     QImage m_picture;
+    std::future<QImage> m_decoding;
     std::unique_ptr<platform::ServerPicture> m_serverPicture;
     bool m_serverTried = false;
 };

@@ -99,20 +99,29 @@ void applyTrayMenu(LoadedWindow& w) {
 
 }  // namespace detail
 
+namespace {
+
+// A new icon in the window's tray slot, with its menu if it has one; shown
+// by the caller.
+void makeTray(detail::LoadedWindow& w) {
+    const WindowId id = w.id;
+    w.tray = new QSystemTrayIcon(w.host);
+    QObject::connect(w.tray, &QSystemTrayIcon::activated, [id](QSystemTrayIcon::ActivationReason reason) {
+        if (const int code = detail::trayNotificationCode(reason, detail::platform::trayReportsDoubleClicks()))
+            Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
+    });
+    detail::applyTrayMenu(w);
+}
+
+}  // namespace
+
 bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, std::optional<std::string_view> tip) {
     detail::LoadedWindow& w = Runtime::get().require(id);
     if (!icon && !tip) {
         detail::removeTray(w);
         return false;
     }
-    if (!w.tray) {
-        w.tray = new QSystemTrayIcon(w.host);
-        QObject::connect(w.tray, &QSystemTrayIcon::activated, [id](QSystemTrayIcon::ActivationReason reason) {
-            if (const int code = detail::trayNotificationCode(reason, detail::platform::trayReportsDoubleClicks()))
-                Runtime::get().raise(id, kWindowUnit, event::trayNotification, code);
-        });
-        detail::applyTrayMenu(w);
-    }
+    if (!w.tray) makeTray(w);
     // Replaced in place: the same icon slot, a new image and tip. The tray
     // shows the small image with alpha, never an 8-bit one.
     if (icon) w.tray->setIcon(detail::alphaIcon(*icon, 16));
@@ -126,11 +135,29 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
 
 void setTrayMenu(WindowId window, std::function<std::vector<TrayMenuItem>()> build) {
     auto& runtime = Runtime::get();
-    if (build)
+    const bool menu = bool(build);
+    if (menu)
         runtime.trayMenus[window] = std::move(build);
     else
         runtime.trayMenus.erase(window);
-    if (detail::LoadedWindow* w = runtime.find(window)) detail::applyTrayMenu(*w);
+    detail::LoadedWindow* w = runtime.find(window);
+    if (!w) return;
+    if (!w->tray || bool(w->trayMenu) == menu) {
+        // The menu is filled from the builder each time it opens.
+        detail::applyTrayMenu(*w);
+        return;
+    }
+    // A menu given to or taken from an icon that is up: a StatusNotifierItem
+    // host reads whether the item has a menu only when the item comes, so
+    // the icon comes again, as it was, with or without one.
+    const QIcon icon = w->tray->icon();
+    const QString tip = w->tray->toolTip();
+    const bool shown = w->tray->isVisible();
+    detail::removeTray(*w);
+    makeTray(*w);
+    w->tray->setIcon(icon);
+    w->tray->setToolTip(tip);
+    if (shown) w->tray->show();
 }
 
 }  // namespace rt

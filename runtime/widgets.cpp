@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -131,7 +132,12 @@ std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form) {
     // text as it is made) loads no other face on the way.
     applyFont(host, UnitSettings{});
     host->setObjectName(QString::fromUtf8(form.name.data(), static_cast<qsizetype>(form.name.size())));
-    if (!s.picture.empty()) host->setPicture(decodeJpeg(Runtime::get().pictureOverride.value_or(s.picture)));
+    // Decoded on a thread of its own while the widgets are made: a window
+    // built on request (a break asked for now) is shown that much sooner.
+    if (!s.picture.empty())
+        host->setPicture(std::async(std::launch::async, [bytes = Runtime::get().pictureOverride.value_or(s.picture)] {
+            return decodeJpeg(bytes);
+        }));
 
     // Hidden, at the design size (outer: no frame is known yet).
     Rect r = s.design;

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -284,6 +285,51 @@ private slots:
         QCOMPARE(line, QString("下次休息 09:00"));
         QCOMPARE(toTimes(run.opened), (Times{30 * minute + kQuiet, 50 * minute + kQuiet}));
         QCOMPARE(SettingsRun::read(run.own()), QByteArray("[reminder]\ninterval_minutes=20\n"));
+    }
+
+    // tray_menu turned on and off in a running copy, its icon up in the
+    // tray: the icon gets the menu at once and it steers (立即休息 opens a
+    // break), then loses it again; the icon stays up with its tip all along.
+    void theTrayMenuFollows() {
+        SettingsRun run;
+        run.clickStartStop(0);
+        run.at(1 * minute, [] { mainHost()->showMinimized(); });
+        run.edit(10 * minute, "[reminder]\ntray_menu=true\n");
+        run.edit(20 * minute, "[reminder]\ntray_menu=false\n");
+        struct Seen {
+            bool shown = false;
+            QString tip;
+            QStringList lines;
+        };
+        std::vector<Seen> seen;
+        const auto look = [&seen](bool breakNow) {
+            QSystemTrayIcon* icon = mainHost()->findChild<QSystemTrayIcon*>();
+            QVERIFY(icon);
+            QCOMPARE(trayIconCount(), 1);
+            Seen now{icon->isVisible(), icon->toolTip(), {}};
+            if (QMenu* menu = icon->contextMenu()) {
+                emit menu->aboutToShow();
+                for (QAction* action : menu->actions()) {
+                    if (!action->isSeparator()) now.lines << action->text();
+                    if (breakNow && action->text() == QStringLiteral("立即休息")) action->trigger();
+                }
+            }
+            seen.push_back(now);
+        };
+        run.at(5 * minute, [&] { look(false); });
+        run.at(15 * minute, [&] { look(true); });
+        run.at(25 * minute, [&] { look(false); });
+        run.run(26 * minute);
+        QCOMPARE(seen.size(), std::size_t(3));
+        for (const Seen& s : seen) {
+            QVERIFY(s.shown);
+            QCOMPARE(s.tip, seen.front().tip);
+        }
+        QVERIFY(!seen.front().tip.isEmpty());
+        QCOMPARE(seen[0].lines, QStringList());
+        QVERIFY2(seen[1].lines.contains("立即休息"), qPrintable(seen[1].lines.join(", ")));
+        QCOMPARE(seen[2].lines, QStringList());
+        QCOMPARE(toTimes(run.opened), (Times{15 * minute}));
     }
 
     void theNoticeFollows() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -109,6 +110,18 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     checkLengths();
     // A long message wraps within the window's width instead of widening it.
     m_message->setMaximumWidth(form->sizeHint().width());
+    for (QCheckBox* box : findChildren<QCheckBox*>()) box->installEventFilter(this);
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+    // The box never sees the key, so neither its press nor its release
+    // flips it; the press does what Enter does in any field.
+    if (event->type() == QEvent::KeyPress) keyPressEvent(key);
+    return true;
 }
 
 QWidget* SettingsDialog::fieldFor(const SettingKey& key) {

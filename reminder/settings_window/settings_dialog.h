@@ -26,6 +26,11 @@ public:
 
     void accept() override;
 
+protected:
+    // Enter on a check box goes to the window (保存), as from any other
+    // field: some platform themes make it press the box instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* fieldFor(const SettingKey& key);
     SettingsValues chosen() const;

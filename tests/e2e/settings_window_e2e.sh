@@ -4,7 +4,10 @@
 #      screen whole, its WM_CLASS (and the main window's) the desktop
 #      entry's StartupWMClass; keys
 #      typed and Enter save into the person's file, its comment kept, and
-#      the program ends with 0; Escape saves nothing;
+#      the program ends with 0; Escape saves nothing; on a check box, Space
+#      flips it and Enter saves and closes with the box as it was, under
+#      the platform theme that the desktop's session names (GNOME's on
+#      Xfce and GNOME Shell, where Enter would press a box);
 #   2. a running copy, armed with a quick hour, follows a save at once: a
 #      new interval of two hours leaves no break for two quick hours and
 #      more, and its information text changes; the hour again (with a
@@ -23,6 +26,12 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$wm_class" ]] || harness_fail "no StartupWMClass in $entry"
 
 harness_start_desktop "$desktop" "$size"
+# What the desktop's own session sets, from which Qt picks its platform theme.
+case "$desktop" in
+xfce) export XDG_CURRENT_DESKTOP=XFCE ;;
+gnome-shell-x11 | mutter-x11) export XDG_CURRENT_DESKTOP=GNOME ;;
+*) unset XDG_CURRENT_DESKTOP ;;
+esac
 ((scale == 1)) || export QT_SCALE_FACTOR=$scale
 conf=$XDG_CONFIG_HOME/pauzio/pauzio.conf
 read -r screen_w screen_h <<<"$(harness_screen_size)"
@@ -71,6 +80,20 @@ type_field 45
 xdotool key Escape
 harness_expect_exit 0 10
 [[ "$(cat "$conf")" == "$expected" ]] || harness_fail "Escape changed the file: $(cat "$conf")"
+
+# The check boxes: Tab from the interval to the first, tray_menu; Space
+# turns it on, Tab leaves it for hold_while_fullscreen, and Enter there
+# saves and closes with that box as it was.
+open_settings
+for _ in 1 2 3 4 5; do xdotool key Tab; done
+xdotool key space
+sleep 0.5
+harness_shot "settings_${desktop}_${size}_x${scale}_tray_menu_on" >/dev/null
+xdotool key Tab Return
+harness_wait 10 harness_gone "$settings_window" || harness_fail "Enter on a check box did not close the settings window"
+harness_expect_exit 0 10
+expected+=$'\ntray_menu=true'
+[[ "$(cat "$conf")" == "$expected" ]] || harness_fail "after Space and Enter on the check boxes the file reads: $(cat "$conf")"
 
 # The main window has the same class.
 harness_run_app "$PAUZIO"

@@ -11,10 +11,14 @@
 # break five minutes on, 跳过下次休息 leaves it out, 暂停 30 分钟 pauses,
 # each checked with --status, and 退出 ends the program. Without the
 # setting a right click opens nothing (tray_e2e.sh checks that).
+#   tray_menu_e2e.sh DESKTOP live: the setting is off at the start (a right
+#     click opens nothing) and turned on in the settings file while the
+#     program runs; before 退出 it is turned off (nothing again) and on.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
 desktop=${1:-trayer}
+live=${2:-}
 
 work=$(mktemp -d)
 cleanup() {
@@ -44,7 +48,7 @@ xfce)
 *) harness_fail "no desktop $desktop" ;;
 esac
 config=$work/config
-harness_settings "$config" tray_menu=true
+if [[ $live == live ]]; then harness_settings "$config"; else harness_settings "$config" tray_menu=true; fi
 # A whole hour: the steps are checked against the wall clock.
 XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=3600000 HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E" --start --hidden
 started=$(harness_now_ms)
@@ -56,21 +60,31 @@ status_is() {
     for time in $(harness_times_at "$2"); do [[ $out == "$1 $time${4:-}" ]] && return 0; done
     harness_fail "after $3, pauzio --status said '$out', expected '$1 $(harness_times_at "$2" | head -1)${4:-}'"
 }
-# The icon's middle on the screen, "X Y": our own window in an XEmbed tray,
-# the panel's drawing of our item on Xfce.
-if [[ $desktop == xfce ]]; then
-    harness_wait 10 harness_sni_registered || harness_fail "no item registered with the panel"
-    item=$(harness_sni_item)
-    sleep 1  # the panel draws the new item
-    icon=$(harness_python "$here/fixtures/panel_icon.py" "$(harness_shot tray_menu_xfce_panel)" 960,0,960,27) ||
-        harness_fail "the panel shows no icon of ours"
-else
-    harness_wait 10 harness_app_tray_icon || harness_fail "no tray icon after a hidden start"
-    read -r _ x y w h <<<"$(harness_app_tray_icon)"
-    icon="$((x + w / 2)) $((y + h / 2))"
-fi
-read -r ix iy <<<"$icon"
-harness_log "icon at $ix,$iy${item:+, item $item}"
+# The icon's middle on the screen, "X Y", in ix and iy: our own window in
+# an XEmbed tray, the panel's drawing of our item on Xfce (its bus name and
+# path in item).
+find_icon() {
+    local icon
+    if [[ $desktop == xfce ]]; then
+        harness_wait 10 harness_sni_registered || harness_fail "no item registered with the panel"
+        item=$(harness_sni_item)
+        sleep 1  # the panel draws the new item
+        icon=$(harness_python "$here/fixtures/panel_icon.py" "$(harness_shot tray_menu_xfce_panel)" 960,0,960,27) ||
+            harness_fail "the panel shows no icon of ours"
+    else
+        harness_wait 10 harness_app_tray_icon || harness_fail "no tray icon after a hidden start"
+        read -r _ x y w h <<<"$(harness_app_tray_icon)"
+        icon="$((x + w / 2)) $((y + h / 2))"
+    fi
+    read -r ix iy <<<"$icon"
+    harness_log "icon at $ix,$iy${item:+, item $item}"
+}
+find_icon
+# The object path of the item's menu, as the panel reads it (Xfce).
+item_menu() {
+    dbus-send --session --print-reply --dest="${item%%/*}" "/${item#*/}" org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierItem string:Menu | sed -n 's/.*object path "\(.*\)".*/\1/p'
+}
 
 # The menu's window: ours in an XEmbed tray; on Xfce the panel's popup, a
 # mapped child of the root of a menu's size.
@@ -94,6 +108,25 @@ break_window() {
     return 1
 }
 no_menu() { ! menu_window >/dev/null; }
+# The setting written into the file while the program runs (SHOT names the
+# screenshot of a right click after it): off, a right click opens nothing;
+# on, the icon is found again (it comes again with its menu).
+set_tray_menu() {
+    harness_settings "$config" "tray_menu=$1"
+    sleep 1  # the watch's quiet moment, and the icon coming again
+    find_icon
+    [[ $1 == true ]] && return 0
+    if [[ $desktop == xfce ]]; then
+        # Xfce's panel opens its own menu for an item without one: the item
+        # says it has none.
+        [[ $(item_menu) == /NO_DBUSMENU ]] || harness_fail "the item names a menu with tray_menu=false ($2)"
+        return 0
+    fi
+    xdotool mousemove "$ix" "$iy" click 3
+    sleep 2
+    harness_shot "tray_menu_${desktop}_$2" >/dev/null
+    no_menu || harness_fail "a right click opened a menu with tray_menu=false ($2)"
+}
 # Opens the menu and picks an entry with these keys: choose SHOT KEY...
 choose() {
     local shot=$1
@@ -106,12 +139,15 @@ choose() {
     xdotool key "$@" Return
 }
 
+if [[ $live == live ]]; then
+    set_tray_menu false live_off_at_start
+    set_tray_menu true
+fi
+
 # The first line, as the panel is given it.
 if [[ $desktop == xfce ]]; then
-    layout=$(dbus-send --session --print-reply --dest="${item%%/*}" "$(dbus-send --session --print-reply \
-        --dest="${item%%/*}" "/${item#*/}" org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem \
-        string:Menu | sed -n 's/.*object path "\(.*\)".*/\1/p')" com.canonical.dbusmenu.GetLayout int32:0 int32:-1 \
-        array:string:)
+    layout=$(dbus-send --session --print-reply --dest="${item%%/*}" "$(item_menu)" com.canonical.dbusmenu.GetLayout \
+        int32:0 int32:-1 array:string:)
     first=$(grep -A1 'string "label"' <<<"$layout" | sed -n 's/.*variant *string "\(.*\)"/\1/p' | head -1)
     harness_log "menu's first label: $first"
     for time in $(harness_times_at $((started + 3600000))); do [[ $first == "下次休息 $time" ]] && ok=1; done
@@ -140,7 +176,11 @@ status_is "next break at" $((started + 7200000)) "跳过下次休息"
 choose pause Down Down Down Down
 sleep 0.5
 status_is "paused until" $(($(harness_now_ms) + 1800000)) "暂停 30 分钟"
+if [[ $live == live ]]; then
+    set_tray_menu false live_off
+    set_tray_menu true
+fi
 # 退出, the last line: Up from the top goes there.
 choose quit Up
 harness_wait 5 harness_ended "$APP_PID" || harness_fail "退出 did not end the program"
-echo "tray_menu_e2e $desktop: passed"
+echo "tray_menu_e2e $desktop${live:+ $live}: passed"

@@ -74,7 +74,7 @@ bool hasRender(xcb_connection_t* c) {
     return present;
 }
 
-std::optional<xcb_render_pictformat_t> formatOfVisual(xcb_connection_t* c, xcb_visualid_t visual) {
+std::optional<xcb_render_pictformat_t> askFormatOfVisual(xcb_connection_t* c, xcb_visualid_t visual) {
     auto* reply = xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr);
     if (!reply) return std::nullopt;
     std::optional<xcb_render_pictformat_t> found;
@@ -88,6 +88,23 @@ std::optional<xcb_render_pictformat_t> formatOfVisual(xcb_connection_t* c, xcb_v
                 }
     std::free(reply);
     return found;
+}
+
+// The server's formats do not change while the connection lasts: asked
+// once per visual (a round trip with a long reply, on the way to a break
+// asked for now).
+std::optional<xcb_render_pictformat_t> formatOfVisual(xcb_connection_t* c, xcb_visualid_t visual) {
+    struct Known {
+        xcb_connection_t* c;
+        xcb_visualid_t visual;
+        std::optional<xcb_render_pictformat_t> format;
+    };
+    static std::vector<Known> known;
+    std::erase_if(known, [c](const Known& k) { return k.c != c; });
+    for (const Known& k : known)
+        if (k.visual == visual) return k.format;
+    known.push_back({c, visual, askFormatOfVisual(c, visual)});
+    return known.back().format;
 }
 
 bool sendsQImageWords(xcb_connection_t* c, xcb_visualid_t visual, uint8_t depth) {
