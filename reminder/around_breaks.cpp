@@ -181,6 +181,8 @@ void followSettings(const Schedule& settings) {
     if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
     if (awayChanged) detail::watchAway(settings.awayMinutes);
     detail::setHoldLimit(settings.holdLimitMinutes);
+    // Holding turned off: a break that waits has nothing to wait for.
+    if (s.reminder && !settings.holdWhileFullScreen) s.reminder->letHeldBreakGo();
 }
 
 Reminder* current() { return detail::around().reminder; }

@@ -114,6 +114,10 @@ void Reminder::pressStartStop() {
     if (m_hooks.pressStartStop) m_hooks.pressStartStop();
 }
 
+void Reminder::letHeldBreakGo() {
+    if (m_held) armOnce(*m_now, m_hooks.now());
+}
+
 void Reminder::setNoticeSeconds(int seconds) {
     m_noticeSeconds = seconds;
     if (m_state == State::armed) armNotice();

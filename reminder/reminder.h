@@ -77,6 +77,9 @@ public:
     // A pause ends now, as if its time had come. False where none runs.
     bool resume();
 
+    // A break that waits opens now, from the loop; nothing if none waits.
+    void letHeldBreakGo();
+
     // The notice, if shown, is no longer true (the break is up).
     void withdrawNotice() { withdraw(); }
 

@@ -320,6 +320,9 @@ private slots:
                                               << qint64(61 * kMinute) << Times{66 * kMinute, 2 * kHour, 3 * kHour};
         QTest::addRow("skipped while held") << qint64(50 * kMinute) << qint64(70 * kMinute) << "skip"
                                             << qint64(65 * kMinute) << Times{2 * kHour, 3 * kHour};
+        QTest::addRow("holding turned off while held: it opens then")
+            << qint64(50 * kMinute) << qint64(70 * kMinute) << "let go" << qint64(63 * kMinute)
+            << Times{63 * kMinute, 2 * kHour, 3 * kHour};
         QTest::addRow("a break now while held is that break")
             << qint64(50 * kMinute) << qint64(70 * kMinute) << "now" << qint64(65 * kMinute)
             << Times{65 * kMinute, 2 * kHour, 3 * kHour};
@@ -339,6 +342,7 @@ private slots:
         if (action == "postpone") steps.emplace(actionAt, [&run] { run.reminder->postpone(5 * kMinute); });
         if (action == "skip") steps.emplace(actionAt, [&run] { run.reminder->skip(); });
         if (action == "now") steps.emplace(actionAt, [&run] { run.reminder->breakNow(); });
+        if (action == "let go") steps.emplace(actionAt, [&run] { run.reminder->letHeldBreakGo(); });
         run.clock.run(3 * kHour + 30 * kMinute, std::move(steps));
         QCOMPARE(times(run.breaks), breaks);
         QVERIFY(run.watch.expired());  // nothing watched once no break waits
