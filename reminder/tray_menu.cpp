@@ -20,8 +20,10 @@ std::vector<rt::TrayMenuItem> trayMenu(const TrayMenuHooks& hooks) {
         item("立即休息", Steering::breakNow),       item("推迟" + std::to_string(minutes) + "分钟", Steering::postpone),
         item("跳过下次休息", Steering::skip),       {},
     };
-    // During a pause, its end comes first; a pause chosen then counts from now.
-    if (canResume()) items.push_back({"继续提醒", true, [] { resumeFromPause(); }});
+    // A pause's end, greyed but for a pause: the menu keeps one shape in
+    // every state, as a panel that draws it keeps the size it first had. A
+    // pause chosen during a pause counts from now.
+    items.push_back({"继续提醒", canResume(), [] { resumeFromPause(); }});
     items.push_back(item("暂停 30 分钟", Steering::pause, 30));
     items.push_back(item("暂停 1 小时", Steering::pause, 60));
     items.push_back(item("暂停 2 小时", Steering::pause, 120));

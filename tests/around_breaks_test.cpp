@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(toTimes(run.opened), breaks);
         if (line.isEmpty()) return;
         QVERIFY2(shown.value(0).startsWith("下次休息 "), qPrintable(shown.join(", ")));
-        QCOMPARE(shown.mid(1), (QStringList{"立即休息", "推迟5分钟", "跳过下次休息", "暂停 30 分钟", "暂停 1 小时",
-                                            "暂停 2 小时", "设置…", "退出"}));
+        QCOMPARE(shown.mid(1), (QStringList{"立即休息", "推迟5分钟", "跳过下次休息", "继续提醒", "暂停 30 分钟",
+                                            "暂停 1 小时", "暂停 2 小时", "设置…", "退出"}));
         if (line == "退出") QCOMPARE(ended, Millis(at));
     }
 
