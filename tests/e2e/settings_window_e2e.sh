@@ -30,6 +30,7 @@ harness_start_desktop "$desktop" "$size"
 case "$desktop" in
 xfce) export XDG_CURRENT_DESKTOP=XFCE ;;
 gnome-shell-x11 | mutter-x11) export XDG_CURRENT_DESKTOP=GNOME ;;
+kwin-x11) export XDG_CURRENT_DESKTOP=KDE ;;
 *) unset XDG_CURRENT_DESKTOP ;;
 esac
 ((scale == 1)) || export QT_SCALE_FACTOR=$scale
