@@ -21,8 +21,6 @@ std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
 std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
 bool presenting() { return false; }
 std::unique_ptr<Watch> watchPresentingEnds(std::function<void()>) { return nullptr; }
-bool inCall() { return false; }
-std::unique_ptr<Watch> watchCallEnds(std::function<void()>) { return nullptr; }
 bool doNotDisturb() { return false; }
 std::unique_ptr<Watch> watchDoNotDisturb(std::function<void(bool)>) { return nullptr; }
 
