@@ -15,10 +15,10 @@
 namespace reminder::detail {
 
 struct HoldSources {
-    std::function<bool()> presenting;
-    std::function<std::unique_ptr<platform::Watch>(std::function<void()> ended)> watchPresenting;
-    std::function<bool()> doNotDisturb;
-    std::function<std::unique_ptr<platform::Watch>(std::function<void(bool on)>)> watchDoNotDisturb;
+    std::function<bool()> presenting = nullptr;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void()> ended)> watchPresenting = nullptr;
+    std::function<bool()> doNotDisturb = nullptr;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void(bool on)>)> watchDoNotDisturb = nullptr;
     // Null unless hold_while_in_call.
     std::function<bool()> inCall = nullptr;
     std::function<std::unique_ptr<platform::Watch>(std::function<void()> ended)> watchCallEnds = nullptr;
