@@ -20,14 +20,15 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg6
 # notification settings, GNOME's and KDE's window managers (gjs runs GNOME
 # Shell's notification server), and Wayland compositors with XWayland; and
 # the packaging checks' tools (lintian, python3-debian, man-db, debootstrap
-# for a clean Debian 12), and a PulseAudio server with its recording tool.
+# for a clean Debian 12), and PulseAudio and PipeWire
+# sound servers with a recording tool.
 test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x11-xserver-utils wmctrl imagemagick dbus
     python3 python3-dbus python3-gi python3-pil python3-xlib cpp xfconf faketime libfaketime desktop-file-utils appstream binutils-mingw-w64-x86-64
     gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 strace dpkg-dev file procps lintian python3-debian man-db
     debootstrap
     xfce4-panel xfce4-settings xfce4-notifyd dconf-service dconf-gsettings-backend gsettings-desktop-schemas libglib2.0-bin
     tint2 mutter gnome-shell gjs kwin-x11 kwin-wayland weston xwayland
-    pulseaudio pulseaudio-utils)
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 
 # Windows: Debian's MinGW-w64 (posix threads), the host's Qt tools for the
 # cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS.
