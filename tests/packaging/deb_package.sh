@@ -48,9 +48,11 @@ done
 # Qt loads its xcb platform plugin at run time, where dpkg-shlibdeps does not
 # look: the package that holds it on this machine must be named too.
 xcb_plugin=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -1 | cut -d: -f1)
-for need in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libxcb1 libpulse0 libc6 fonts-arphic-uming $xcb_plugin; do
+for need in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libxcb1 libc6 fonts-arphic-uming $xcb_plugin; do
     [[ " ${depends[*]} " == *" $need "* ]] || problem "Depends lacks $need"
 done
+# The sound server's library, opened at run time to see a call.
+[[ ",$(field Recommends | tr -d ' ')," == *,libpulse0,* ]] || problem "Recommends '$(field Recommends)' lacks libpulse0"
 contact='^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
 [[ "$(field Maintainer)" =~ $contact ]] || problem "Maintainer '$(field Maintainer)' is not 'Name <e-mail address>'"
 

@@ -4,10 +4,7 @@
 // (corked) recording records nothing. The question when a break falls due
 // is asked on a connection of its own, answered within a bound; the watch
 // then follows the server's events on Qt's loop until no recording is left.
-#include <pulse/context.h>
-#include <pulse/introspect.h>
-#include <pulse/mainloop.h>
-#include <pulse/subscribe.h>
+// Without libpulse no call is seen.
 #include <sys/time.h>
 
 #include <QObject>
@@ -19,10 +16,14 @@
 #include <utility>
 
 #include "../desktop.h"
+#include "pulse_library.h"
 #include "pulse_qt_loop.h"
 
 namespace reminder::platform {
 namespace {
+
+// Only once the library is open.
+const PulseLibrary& pa() { return *pulseLibrary(); }
 
 // What the server says about recordings: told(true or false) after each
 // look, told(nullopt) once it cannot be reached or is gone. With follow,
@@ -32,18 +33,18 @@ public:
     using Told = std::function<void(std::optional<bool> recording)>;
 
     Probe(pa_mainloop_api* api, bool follow, Told told) : m_follow(follow), m_told(std::move(told)) {
-        m_context = pa_context_new(api, "Pauzio");
+        m_context = pa().contextNew(api, "Pauzio");
         if (!m_context) return;
-        pa_context_set_state_callback(m_context, onState, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) gone();
+        pa().onState(m_context, onState, this);
+        if (pa().connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) gone();
     }
 
     ~Probe() {
         if (!m_context) return;
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        pa().onState(m_context, nullptr, nullptr);
+        pa().onEvent(m_context, nullptr, nullptr);
+        pa().disconnect(m_context);
+        pa().contextUnref(m_context);
     }
 
     Probe(const Probe&) = delete;
@@ -55,14 +56,13 @@ public:
 private:
     static void onState(pa_context* context, void* self) {
         auto* probe = static_cast<Probe*>(self);
-        switch (pa_context_get_state(context)) {
+        switch (pa().state(context)) {
             case PA_CONTEXT_READY:
                 if (probe->m_follow) {
-                    pa_context_set_subscribe_callback(context, onEvent, self);
+                    pa().onEvent(context, onEvent, self);
                     const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE |
                                                                           PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT);
-                    if (pa_operation* op = pa_context_subscribe(context, mask, nullptr, nullptr))
-                        pa_operation_unref(op);
+                    if (pa_operation* op = pa().subscribe(context, mask, nullptr, nullptr)) pa().operationUnref(op);
                 }
                 probe->look();
                 break;
@@ -88,9 +88,9 @@ private:
         m_looking = true;
         m_monitors.clear();
         m_recording = false;
-        pa_operation* op = pa_context_get_source_info_list(m_context, onSource, this);
+        pa_operation* op = pa().sources(m_context, onSource, this);
         if (!op) return gone();
-        pa_operation_unref(op);
+        pa().operationUnref(op);
     }
 
     static void onSource(pa_context* context, const pa_source_info* info, int eol, void* self) {
@@ -100,9 +100,9 @@ private:
             if (info->monitor_of_sink != PA_INVALID_INDEX) probe->m_monitors.insert(info->index);
             return;
         }
-        pa_operation* op = pa_context_get_source_output_info_list(context, onRecording, self);
+        pa_operation* op = pa().recordings(context, onRecording, self);
         if (!op) return probe->gone();
-        pa_operation_unref(op);
+        pa().operationUnref(op);
     }
 
     static void onRecording(pa_context*, const pa_source_output_info* info, int eol, void* self) {
@@ -157,9 +157,10 @@ private:
 }  // namespace
 
 bool inCall() {
-    pa_mainloop* loop = pa_mainloop_new();
+    if (!pulseLibrary()) return false;
+    pa_mainloop* loop = pa().loopNew();
     if (!loop) return false;
-    pa_mainloop_api* api = pa_mainloop_get_api(loop);
+    pa_mainloop_api* api = pa().loopApi(loop);
     std::optional<bool> answer;
     bool done = false;
     {
@@ -178,11 +179,11 @@ bool inCall() {
             api, &due,
             [](pa_mainloop_api*, pa_time_event*, const timeval*, void* flag) { *static_cast<bool*>(flag) = true; },
             &done);
-        while (!done && pa_mainloop_iterate(loop, 1, nullptr) >= 0) {
+        while (!done && pa().iterate(loop, 1, nullptr) >= 0) {
         }
         api->time_free(bound);
     }
-    pa_mainloop_free(loop);
+    pa().loopFree(loop);
     return answer.value_or(false);
 }
 
