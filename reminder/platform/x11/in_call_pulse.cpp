@@ -188,6 +188,7 @@ bool inCall() {
 }
 
 std::unique_ptr<Watch> watchCallEnds(std::function<void()> ended) {
+    if (!pulseLibrary()) return nullptr;
     return std::make_unique<CallWatch>(std::move(ended));
 }
 
