@@ -74,6 +74,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
 if(PAUZIO_XCB_PLUGIN_PACKAGE)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${PAUZIO_XCB_PLUGIN_PACKAGE}")
 endif()
+# libpulse is opened at run time, only to see a call (hold_while_in_call):
+# the program runs without it, and sees no call then.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0")
 
 set(CPACK_SOURCE_GENERATOR "TXZ")
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/_CPack_Packages/" "\\\\.res$")

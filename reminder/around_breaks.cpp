@@ -12,6 +12,7 @@
 #include "hold_watch.h"
 #include "hooks.h"
 #include "runtime.h"
+#include "status_line.h"
 #include "steering.h"
 #include "surroundings.h"
 
@@ -59,10 +60,25 @@ void showNoticeText(const std::string& body, int seconds) {
 
 void showNotice(int seconds) { showNoticeText(around().targets.noticeText(seconds), seconds); }
 
+// What may hold a break under the settings of now.
+HoldSources holdSources() {
+    const auto& s = around();
+    HoldSources sources = s.hold;
+    if (!s.settings.holdWhileFullScreen) {
+        sources.presenting = nullptr;
+        sources.doNotDisturb = nullptr;
+    }
+    if (!s.settings.holdWhileInCall) sources.inCall = nullptr;
+    return sources;
+}
+
 // In place of the notice before the break, if one was shown: the break
-// waits, until it opens.
+// waits, until it opens; a call's hold says so.
 void showHeldNotice() {
-    if (!around().targets.heldText.empty()) showNoticeText(std::string(around().targets.heldText), 0);
+    if (heldBy() == HeldBy::call)
+        showNoticeText(outlookLine({Outlook::Kind::held, std::nullopt, Outlook::Holder::call}), 0);
+    else if (!around().targets.heldText.empty())
+        showNoticeText(std::string(around().targets.heldText), 0);
 }
 
 std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std::function<void()> openBreak) {
@@ -76,10 +92,10 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .withdrawNotice = [] { around().notices.withdraw(); },
         .awayLongEnough = awayLongEnough,
         .breakShown = breakIsUp,
-        .mustWait = [] { return around().settings.holdWhileFullScreen && mustHold(around().hold); },
+        .mustWait = [] { return mustHold(holdSources()); },
         .watchUntilFree =
             [](std::function<void()> ended) {
-                return std::shared_ptr<void>(watchHold(around().hold, std::move(ended)));
+                return std::shared_ptr<void>(watchHold(holdSources(), std::move(ended)));
             },
         .showHeldNotice = showHeldNotice,
         .pressStartStop = around().targets.pressStartStop,
@@ -182,7 +198,7 @@ void followSettings(const Schedule& settings) {
     if (awayChanged) detail::watchAway(settings.awayMinutes);
     detail::setHoldLimit(settings.holdLimitMinutes);
     // Holding turned off: a break that waits has nothing to wait for.
-    if (s.reminder && !settings.holdWhileFullScreen) s.reminder->letHeldBreakGo();
+    if (s.reminder && !settings.holdWhileFullScreen && !settings.holdWhileInCall) s.reminder->letHeldBreakGo();
 }
 
 Reminder* current() { return detail::around().reminder; }

@@ -34,8 +34,8 @@ struct Targets {
     void (*closeBreak)() = nullptr;
 };
 
-// Takes noticeSeconds, awayMinutes, allScreens, holdWhileFullScreen and
-// holdLimitMinutes of the schedule. Called
+// Takes noticeSeconds, awayMinutes, allScreens, holdWhileFullScreen,
+// holdWhileInCall and holdLimitMinutes of the schedule. Called
 // before the start window is loaded; again with new settings, from the
 // next break on.
 void attach(const Schedule& schedule, const Targets& targets);

@@ -1,9 +1,10 @@
-// A held break's watch: the presentation's and the do-not-disturb's side by
-// side, and the bound on the wait. The presentation watch tells once, when
-// it is over; while the do-not-disturb still holds, a new presentation may
-// begin, so each end is checked against the presentation of that moment.
-// A full-screen window that never leaves, or a do-not-disturb left on,
-// would hold the break for ever: past the bound it opens anyway.
+// A held break's watch: the presentation's, the call's and the
+// do-not-disturb's side by side, and the bound on the wait. The
+// presentation's and the call's watches tell once, when theirs is over;
+// while another still holds, a new one may begin, so each end is checked
+// against the presentation and the call of that moment. A full-screen
+// window that never leaves, a do-not-disturb left on or a microphone never
+// let go would hold the break for ever: past the bound it opens anyway.
 #include "hold_watch.h"
 
 #include <QObject>
@@ -30,10 +31,24 @@ std::set<HoldWatch*>& liveHolds() {
     return holds;
 }
 
+// Something that is on until its watch tells it is over: a presentation,
+// a call.
+struct Ending {
+    std::function<bool()> on;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void()>)> watch;
+    std::unique_ptr<platform::Watch> current;
+    bool over = true;
+
+    bool onNow() const { return on && on(); }
+};
+
 class HoldWatch final : public QObject, public platform::Watch {
 public:
     HoldWatch(HoldSources sources, std::function<void()> ended)
-        : m_sources(std::move(sources)), m_ended(std::move(ended)) {
+        : m_sources(std::move(sources)),
+          m_ended(std::move(ended)),
+          m_endings{Ending{m_sources.presenting, m_sources.watchPresenting, {}},
+                    Ending{m_sources.inCall, m_sources.watchCallEnds, {}}} {
         liveHolds().insert(this);
         if (m_sources.now && m_sources.makeTimer) {
             m_began = m_sources.now();
@@ -48,7 +63,7 @@ public:
                 m_quietOn = on;
                 check();
             });
-        watchPresentation();
+        for (Ending& ending : m_endings) watchEnding(ending, ending.onNow());
         // Never ended inside its own making: whatever changed since the
         // break was held is seen from the loop.
         QTimer::singleShot(0, this, [this] {
@@ -69,30 +84,36 @@ public:
         m_limit->arm(static_cast<int>(std::clamp<Millis>(left, 0, std::numeric_limits<int>::max())));
     }
 
+    bool inCall() const { return !m_done && !m_endings[1].over; }
+
 private:
-    void watchPresentation() {
-        m_presentation.reset();
-        m_presentationOver = !(m_sources.presenting && m_sources.presenting() && m_sources.watchPresenting);
-        if (m_presentationOver) return;
-        m_presentation = m_sources.watchPresenting([this] {
-            m_presentationOver = true;
+    void watchEnding(Ending& ending, bool on) {
+        ending.current.reset();
+        ending.over = !(on && ending.watch);
+        if (ending.over) return;
+        ending.current = ending.watch([this, &ending] {
+            ending.over = true;
             check();
         });
-        if (!m_presentation) m_presentationOver = true;
+        if (!ending.current) ending.over = true;
     }
 
     void check() {
-        if (!m_started || m_done || m_quietOn || !m_presentationOver) return;
-        if (m_sources.presenting && m_sources.presenting()) {
-            // A presentation begun while the do-not-disturb held: watched
-            // afresh, from the loop (the watch that told may be calling).
-            QTimer::singleShot(0, this, [this] {
-                watchPresentation();
-                check();
-            });
-            return;
-        }
-        finish();
+        if (!m_started || m_done || m_quietOn) return;
+        for (const Ending& ending : m_endings)
+            if (!ending.over) return;
+        // A presentation or a call begun while something else held: watched
+        // afresh, from the loop (the watch that told may be calling).
+        bool again = false;
+        for (Ending& ending : m_endings)
+            if (ending.onNow()) {
+                again = true;
+                QTimer::singleShot(0, this, [this, &ending] {
+                    watchEnding(ending, ending.onNow());
+                    check();
+                });
+            }
+        if (!again) finish();
     }
 
     void finish() {
@@ -104,10 +125,11 @@ private:
 
     HoldSources m_sources;
     std::function<void()> m_ended;
-    std::unique_ptr<platform::Watch> m_quiet, m_presentation;
+    Ending m_endings[2];  // the presentation, the call
+    std::unique_ptr<platform::Watch> m_quiet;
     std::unique_ptr<rt::TickSource> m_limit;
     Millis m_began = 0;
-    bool m_started = false, m_quietOn = false, m_presentationOver = true, m_done = false;
+    bool m_started = false, m_quietOn = false, m_done = false;
 };
 
 }  // namespace
@@ -122,17 +144,26 @@ void setHoldMinute(Millis milliseconds) {
     for (HoldWatch* hold : liveHolds()) hold->armLimit();
 }
 
+HeldBy heldBy() {
+    for (const HoldWatch* hold : liveHolds())
+        if (hold->inCall()) return HeldBy::call;
+    return HeldBy::presentation;
+}
+
 HoldSources desktopHoldSources() {
     return {.presenting = platform::presenting,
             .watchPresenting = platform::watchPresentingEnds,
             .doNotDisturb = platform::doNotDisturb,
             .watchDoNotDisturb = platform::watchDoNotDisturb,
+            .inCall = platform::inCall,
+            .watchCallEnds = platform::watchCallEnds,
             .now = rt::now,
             .makeTimer = rt::makeTimer};
 }
 
 bool mustHold(const HoldSources& sources) {
-    return (sources.presenting && sources.presenting()) || (sources.doNotDisturb && sources.doNotDisturb());
+    return (sources.presenting && sources.presenting()) || (sources.doNotDisturb && sources.doNotDisturb()) ||
+           (sources.inCall && sources.inCall());
 }
 
 std::unique_ptr<platform::Watch> watchHold(const HoldSources& sources, std::function<void()> ended) {

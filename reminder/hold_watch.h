@@ -1,7 +1,8 @@
-// What holds a break with hold_while_fullscreen: a presentation (the active
+// What holds a break: with hold_while_fullscreen a presentation (the active
 // window full screen on the primary monitor) or the desktop's
-// do-not-disturb. The hold ends when neither is on any more, or once the
-// break has waited as long as hold_limit_minutes allows.
+// do-not-disturb, with hold_while_in_call a call (a program recording from
+// a microphone). The hold ends when none is on any more, or once the break
+// has waited as long as hold_limit_minutes allows.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,13 @@
 namespace reminder::detail {
 
 struct HoldSources {
-    std::function<bool()> presenting;
-    std::function<std::unique_ptr<platform::Watch>(std::function<void()> ended)> watchPresenting;
-    std::function<bool()> doNotDisturb;
-    std::function<std::unique_ptr<platform::Watch>(std::function<void(bool on)>)> watchDoNotDisturb;
+    std::function<bool()> presenting = nullptr;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void()> ended)> watchPresenting = nullptr;
+    std::function<bool()> doNotDisturb = nullptr;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void(bool on)>)> watchDoNotDisturb = nullptr;
+    // Null unless hold_while_in_call.
+    std::function<bool()> inCall = nullptr;
+    std::function<std::unique_ptr<platform::Watch>(std::function<void()> ended)> watchCallEnds = nullptr;
     // The clock a hold's wait is counted on and a periodic timer on it;
     // without them a hold has no bound.
     std::function<std::int64_t()> now = nullptr;
@@ -30,9 +34,16 @@ HoldSources desktopHoldSources();
 // Whether a break due now must wait.
 bool mustHold(const HoldSources& sources);
 
-// Watches both while it exists and calls ended (from the event loop, never
-// inside its own making) once neither holds, or once the bound has passed.
+// Watches them all while it exists and calls ended (from the event loop,
+// never inside its own making) once none holds, or once the bound has
+// passed.
 std::unique_ptr<platform::Watch> watchHold(const HoldSources& sources, std::function<void()> ended);
+
+// What a held break waits for now, as the person is told: the end of a
+// call while one holds it, else the end of the presentation (a
+// do-not-disturb included).
+enum class HeldBy { presentation, call };
+HeldBy heldBy();
 
 // How long a break waits at most, in minutes; 0: for as long as something
 // holds it. For the hold going on (counted from its start: one that has

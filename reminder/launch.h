@@ -19,6 +19,7 @@ struct Schedule {
     int postponeMinutes = 5;           // how much later a postponed break comes
     bool trayMenu = false;             // the tray icon has a menu to steer the breaks
     bool holdWhileFullScreen = false;  // a break waits while a window is full screen or do-not-disturb is on
+    bool holdWhileInCall = false;      // a break waits while a program records from a microphone
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <utility>
 
+#include "hold_watch.h"
+
 namespace reminder {
 namespace {
 
@@ -30,7 +32,8 @@ Outlook outlookOf(const Reminder* reminder) {
     }
     switch (reminder->why()) {
         case Reminder::Why::held:
-            return {Kind::held, std::nullopt};
+            return {Kind::held, std::nullopt,
+                    detail::heldBy() == detail::HeldBy::call ? Outlook::Holder::call : Outlook::Holder::presentation};
         case Reminder::Why::postponed:
             return {Kind::postponed, reminder->nextBreak()};
         case Reminder::Why::grid:
@@ -46,7 +49,7 @@ std::string outlookLine(const Outlook& outlook) {
         case Outlook::Kind::postponed:
             return "推迟到 " + at(outlook);
         case Outlook::Kind::held:
-            return "演示结束后开始休息";
+            return outlook.holder == Outlook::Holder::call ? "通话结束后开始休息" : "演示结束后开始休息";
         case Outlook::Kind::paused:
             return "暂停至 " + at(outlook);
         case Outlook::Kind::stopped:
@@ -62,7 +65,8 @@ std::string statusWords(const Outlook& outlook) {
         case Outlook::Kind::postponed:
             return "next break at " + at(outlook) + " (postponed)";
         case Outlook::Kind::held:
-            return "a break waits until the presentation ends";
+            return outlook.holder == Outlook::Holder::call ? "a break waits until the call ends"
+                                                           : "a break waits until the presentation ends";
         case Outlook::Kind::paused:
             return "paused until " + at(outlook);
         case Outlook::Kind::stopped:

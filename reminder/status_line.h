@@ -16,22 +16,26 @@ namespace reminder {
 
 // The reminder's state as a person reads it, with the time it names (on
 // the runtime's clock): the next break on the grid, a postponed one, a
-// break that waits for a presentation's end, a pause and its end, or
-// nothing armed.
+// break that waits for a presentation's or a call's end, a pause and its
+// end, or nothing armed.
 struct Outlook {
     enum class Kind { stopped, armed, postponed, held, paused };
+    enum class Holder { presentation, call };
     Kind kind = Kind::stopped;
     std::optional<Millis> at;
+    Holder holder = Holder::presentation;  // of a held break
 };
 
 // Null: no reminder yet, which is stopped.
 Outlook outlookOf(const Reminder* reminder);
 
-// "下次休息 14:05", "推迟到 14:10", "演示结束后开始休息", "暂停至 14:45", "提醒未开始".
+// "下次休息 14:05", "推迟到 14:10", "演示结束后开始休息" (a call's:
+// "通话结束后开始休息"), "暂停至 14:45", "提醒未开始".
 std::string outlookLine(const Outlook& outlook);
 
 // "next break at 14:05", "next break at 14:10 (postponed)", "a break waits
-// until the presentation ends", "paused until 14:45", "stopped": what
+// until the presentation ends" (or "the call"), "paused until 14:45",
+// "stopped": what
 // --status prints. Its first words name the state, for a script.
 std::string statusWords(const Outlook& outlook);
 

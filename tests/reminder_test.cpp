@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "hold_watch.h"
 #include "status_line.h"
 
 using reminder::Millis;
@@ -97,6 +98,9 @@ struct Run {
     bool presenting = false;
     std::weak_ptr<void> watch;
     std::function<void()> ended;
+    // The presentation held through the program's own hold watch, as a
+    // call that goes on.
+    bool asCall = false;
     void present(bool on) {
         presenting = on;
         if (!on && !watch.expired() && ended) ended();
@@ -113,6 +117,11 @@ struct Run {
         .mustWait = [this] { return presenting; },
         .watchUntilFree =
             [this](std::function<void()> f) {
+                if (asCall)
+                    return std::shared_ptr<void>(reminder::detail::watchHold(
+                        {.inCall = [] { return true; },
+                         .watchCallEnds = [](auto) { return std::make_unique<reminder::platform::Watch>(); }},
+                        std::move(f)));
                 ended = std::move(f);
                 auto made = std::make_shared<int>(0);
                 watch = made;
@@ -212,6 +221,9 @@ private slots:
         QTest::addRow("held") << "held"
                               << "演示结束后开始休息"
                               << "a break waits until the presentation ends";
+        QTest::addRow("held by a call") << "call"
+                                        << "通话结束后开始休息"
+                                        << "a break waits until the call ends";
         QTest::addRow("paused") << "pause"
                                 << "暂停至 09:20"
                                 << "paused until 09:20";
@@ -226,7 +238,8 @@ private slots:
         QFETCH(QString, status);
         Run run;
         run.press();
-        if (action == "held") {
+        run.asCall = action == "call";
+        if (action == "held" || action == "call") {
             // Due at 1:00 during a presentation; said at 1:10.
             std::multimap<Millis, std::function<void()>> steps;
             steps.emplace(50 * kMinute, [&run] { run.present(true); });

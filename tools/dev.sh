@@ -13,7 +13,7 @@ build=${PAUZIO_BUILD_DIR:-$root/build}
 command=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-randr0-dev
-    libx11-dev libxcb-sync-dev libxcb-render0-dev libglib2.0-dev libfontconfig-dev
+    libx11-dev libxcb-sync-dev libxcb-render0-dev libglib2.0-dev libfontconfig-dev libpulse-dev
     fonts-arphic-uming python3)
 # The end-to-end tests' desktops: Xvfb with openbox, xfwm4 or none, trayer
 # and tint2 trays, Xfce's panel, settings and notices, dconf with GNOME's
@@ -21,13 +21,15 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg6
 # Shell's notification server), and Wayland compositors with XWayland; and
 # the packaging checks' tools (lintian, python3-debian, man-db, debootstrap
 # for a clean Debian 12); Qt's private headers for the settings window's
-# test under the desktops' platform themes.
+# test under the desktops' platform themes; PulseAudio and PipeWire sound
+# servers with a recording tool.
 test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x11-xserver-utils wmctrl imagemagick dbus
     python3 python3-dbus python3-gi python3-pil python3-xlib cpp xfconf faketime libfaketime desktop-file-utils appstream binutils-mingw-w64-x86-64
     gcc-mingw-w64-x86-64-win32 g++-mingw-w64-x86-64-win32 strace dpkg-dev file procps lintian python3-debian man-db
     debootstrap qt6-base-private-dev
     xfce4-panel xfce4-settings xfce4-notifyd dconf-service dconf-gsettings-backend gsettings-desktop-schemas libglib2.0-bin
-    tint2 mutter gnome-shell gjs kwin-x11 kwin-wayland weston xwayland)
+    tint2 mutter gnome-shell gjs kwin-x11 kwin-wayland weston xwayland
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 
 # Windows: Debian's MinGW-w64 (posix threads), the host's Qt tools for the
 # cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS.

@@ -52,6 +52,17 @@ bool doNotDisturb();
 // it exists. Null where nothing tells.
 std::unique_ptr<Watch> watchDoNotDisturb(std::function<void(bool on)> onChange);
 
+// Whether a program records from a microphone (a call): a recording
+// stream on an input that is not the echo of an output. False where
+// nothing tells, or when the sound server cannot be reached.
+bool inCall();
+
+// Calls ended once no program records from a microphone any more (or the
+// sound server is gone), as the sound server tells (its events, never a
+// poll); watches only while it exists, connected to the server only then.
+// Null where nothing tells.
+std::unique_ptr<Watch> watchCallEnds(std::function<void()> ended);
+
 // Buttons a notice may offer: the key its click reports, and its label.
 struct NoticeAction {
     std::string key;

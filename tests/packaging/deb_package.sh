@@ -51,6 +51,8 @@ xcb_plugin=$(dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | he
 for need in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libxcb1 libc6 fonts-arphic-uming $xcb_plugin; do
     [[ " ${depends[*]} " == *" $need "* ]] || problem "Depends lacks $need"
 done
+# The sound server's library, opened at run time to see a call.
+[[ ",$(field Recommends | tr -d ' ')," == *,libpulse0,* ]] || problem "Recommends '$(field Recommends)' lacks libpulse0"
 contact='^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$'
 [[ "$(field Maintainer)" =~ $contact ]] || problem "Maintainer '$(field Maintainer)' is not 'Name <e-mail address>'"
 

@@ -12,6 +12,8 @@ void showNotice(const std::string&, const std::string&, int, const std::vector<N
 void withdrawNotice() {}
 bool presenting() { return false; }
 std::unique_ptr<Watch> watchPresentingEnds(std::function<void()>) { return nullptr; }
+bool inCall() { return false; }
+std::unique_ptr<Watch> watchCallEnds(std::function<void()>) { return nullptr; }
 bool doNotDisturb() { return false; }
 std::unique_ptr<Watch> watchDoNotDisturb(std::function<void(bool)>) { return nullptr; }
 

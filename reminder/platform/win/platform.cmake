@@ -1,4 +1,5 @@
-# Windows: the Run key, the notice as a tray balloon; INI files where
+# Windows: the Run key, the notice as a tray balloon, a call from the
+# microphone's consent store; INI files where
 # QSettings keeps them; idle, sleep and lock are not watched, and every copy
 # runs on its own.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
@@ -8,5 +9,6 @@ target_sources(pauzio_reminder PRIVATE
     platform/common/paths_qsettings.cpp
     platform/common/waking_clock_system.cpp
     platform/win/autostart_win.cpp
-    platform/win/desktop_win.cpp)
+    platform/win/desktop_win.cpp
+    platform/win/in_call_win.cpp)
 target_link_libraries(pauzio_reminder PRIVATE Qt6::Widgets)
