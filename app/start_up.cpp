@@ -33,11 +33,15 @@ int startUp() {
     // and was first takes this launch instead.
     if (const auto code = reminder::serve(reminder::launch(), instanceHooks())) return *code;
     const reminder::Launch& launch = reminder::launch();
-    if (launch.schedule.trayMenu)
+    if (launch.schedule.trayMenu) {
         rt::setTrayMenu(main_window::kWindowId, [] {
             return reminder::trayMenu(
                 {.quit = [] { rt::destroy(main_window::kWindowId); }, .openSettings = &openSettings});
         });
+        // Under the handlers' three lines, the next break where people look.
+        rt::setTrayTipLine(main_window::kWindowId,
+                           [] { return reminder::outlookLine(reminder::outlookOf(reminder::current())); });
+    }
     rt::loadStartWindow(main_window::kWindowId);
     // Edits of the settings files are taken while the program runs.
     reminder::watchSettings(&followSettings);

@@ -83,6 +83,7 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
             },
         .showHeldNotice = showHeldNotice,
         .pressStartStop = around().targets.pressStartStop,
+        .changed = rt::refreshTrayTips,
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
@@ -120,6 +121,8 @@ void watchAway(int minutes) {
 void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
     auto& s = around();
     if (window != s.targets.breakWindow) return;
+    // The next break's time moved on with this one.
+    rt::refreshTrayTips();
     if (!shown) {
         rt::uncoverScreens();
         return;
