@@ -24,7 +24,7 @@ constexpr Wording kWordings[] = {
     {"notice_seconds", "休息前多久提醒"},     {"away_minutes", "离开多久算作休息"},
     {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
-    {"hold_limit_minutes", "最多推迟多久"},
+    {"hold_limit_minutes", "最多推迟多久"},   {"pause_media", "休息时暂停音乐和视频"},
 };
 
 QString labelFor(const SettingKey& key) {

@@ -2,7 +2,7 @@
 # Sync counter, sleep, lock and notices over D-Bus, the boot-time clock,
 # one copy per session on the session bus, the desktop's do-not-disturb
 # (GNOME's read through GIO's GSettings, opened only when asked for: its
-# headers here, the library at run time).
+# headers here, the library at run time), the media players over MPRIS.
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS DBus Gui)
 pkg_check_modules(XCB_SYNC REQUIRED IMPORTED_TARGET xcb xcb-sync)
@@ -18,6 +18,7 @@ target_sources(pauzio_reminder PRIVATE
     platform/x11/instance_marker.cpp
     platform/x11/instance_served.cpp
     platform/x11/launch_time_x11.cpp
+    platform/x11/media_mpris.cpp
     platform/x11/paths_xdg.cpp
     platform/x11/presenting_x11.cpp
     platform/x11/session_dbus.cpp
