@@ -6,6 +6,9 @@
 #     d leaves the bus. Escape ends the break: a plays again, b plays on as
 #     the person left it, c stays stopped.
 #   media_pause_e2e.sh off: no key: the break pauses nothing.
+#   media_pause_e2e.sh mpv: a real player, mpv with its MPRIS script,
+#     playing a tone to no sound device: paused when the break opens, and
+#     playing again when Escape ends it.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -21,6 +24,35 @@ trap cleanup EXIT
 harness_private_bus
 export PAUZIO_TRAY=none
 harness_start 1920x1080
+
+# The status of a player over the bus, as any client reads it.
+bus_status() {
+    timeout 3 dbus-send --session --print-reply --dest="org.mpris.MediaPlayer2.$1" /org/mpris/MediaPlayer2 \
+        org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player string:PlaybackStatus 2>/dev/null |
+        sed -n 's/.*string "\(.*\)"/\1/p'
+}
+bus_is() { [[ $(bus_status "$1") == "$2" ]]; }
+if [[ $mode == mpv ]]; then
+    command -v mpv >/dev/null && [[ -f /usr/lib/mpv-mpris/mpris.so ]] || harness_fail "no mpv with mpv-mpris"
+    mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so --no-video --ao=null --loop=inf \
+        av://lavfi:sine=frequency=440 >"$work/mpv.log" 2>&1 &
+    HARNESS_PIDS+=($!)
+    harness_wait 10 bus_is mpv Playing || harness_fail "mpv does not play: $(tail -c 300 "$work/mpv.log")"
+    harness_settings "$work/config" pause_media=true
+    hour=8000
+    XDG_CONFIG_HOME=$work/config PAUZIO_E2E_HOUR_MS=$hour HARNESS_APP_LOG=$work/app.log \
+        harness_run_app "$PAUZIO_E2E" --start
+    main=$(harness_main_window) || exit 1
+    harness_wait 20 harness_other_window "$main" || harness_fail "no break within 20 s"
+    rest=$(harness_other_window "$main")
+    harness_wait 3 bus_is mpv Paused || harness_fail "mpv is $(bus_status mpv) during the break"
+    harness_activate "$rest"
+    xdotool key Escape
+    harness_wait 3 harness_gone "$rest" || harness_fail "Escape did not end the break"
+    harness_wait 3 bus_is mpv Playing || harness_fail "mpv is $(bus_status mpv) after the break"
+    echo "media_pause_e2e mpv: passed"
+    exit 0
+fi
 
 declare -A player_pid
 start_player() {
