@@ -20,6 +20,7 @@
 #include "schedule_words.h"
 #include "settings_watch.h"
 #include "settings_window.h"
+#include "surroundings.h"
 
 using Times = QList<qint64>;
 
@@ -297,6 +298,24 @@ private slots:
         rt::testing::setNoticeObserver(nullptr);
         const std::vector<std::pair<Millis, int>> expected{{1 * hour - 60 * second, 60}, {1 * hour, 0}};
         QCOMPARE(notices, expected);
+        QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
+    }
+
+    // pause_media turned on, then off again, from the next break on: the
+    // players are looked for at the first break only.
+    void theMediaPauseFollows() {
+        SettingsRun run;
+        std::vector<Millis> searched;
+        reminder::detail::install({.mediaPlayers = {.findPlaying = [&](auto) { searched.push_back(run.elapsed()); },
+                                                    .pause = nullptr,
+                                                    .play = nullptr,
+                                                    .watch = nullptr}});
+        run.clickStartStop(0);
+        run.edit(10 * minute, "[reminder]\npause_media=true\n");
+        run.edit(70 * minute, "[reminder]\npause_media=false\n");
+        run.run(2 * hour + 10 * minute);
+        reminder::detail::install({.mediaPlayers = reminder::detail::MediaPause::desktopPlayers()});
+        QCOMPARE(toTimes(searched), Times{1 * hour});
         QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
     }
 
