@@ -136,12 +136,13 @@ $1 $time\"" <<<"$tip" && return 0; done
 if [[ $desktop == xfce ]]; then
     tip_ends_with 下次休息 $((started + 3600000)) "the start"
     harness_log "tray tip: $(tip_of_item | grep -A3 'string "PauzioV0.1' | tr '\n' '|')"
-    # The panel draws the tip under the pointer: looked at in the screenshot.
-    xdotool mousemove "$ix" "$iy"
-    sleep 1.5
-    harness_shot tray_menu_xfce_tip >/dev/null
-    xdotool mousemove 960 540
 fi
+# The tip under the pointer, drawn by the panel or by the program itself:
+# looked at in the screenshot.
+xdotool mousemove "$ix" "$iy"
+sleep 1.5
+harness_shot "tray_menu_${desktop}_tip" >/dev/null
+xdotool mousemove 960 540
 
 # 立即休息: the first line can't be chosen, Down goes to it.
 choose open Down
