@@ -209,6 +209,8 @@ private slots:
         QTest::addRow("Escape") << true << "escape" << QStringList{"search", "pause a", "play a"};
         QTest::addRow("skipped") << true << "skip" << QStringList{"search", "pause a", "play a"};
         QTest::addRow("postponed") << true << "postpone" << QStringList{"search", "pause a", "play a"};
+        QTest::addRow("the program ends during it")
+            << true << "shut down" << QStringList{"search", "pause a", "play a"};
     }
 
     void theProgramPausesForItsBreaks() {
@@ -233,8 +235,9 @@ private slots:
             });
             // Before a postponed break comes back.
             run.at(hour + (end.isEmpty() ? 6 : 2) * minute, [&] { atEnd = bus.calls; });
-            run.run(hour + 7 * minute);
+            run.run(end == "shut down" ? hour + 2 * minute : hour + 7 * minute);
         }
+        if (end == "shut down") atEnd = bus.calls;
         rt::testing::setLaunch({});
         reminder::detail::install({.mediaPlayers = MediaPause::desktopPlayers()});
         QCOMPARE(atOpen, calls.mid(0, 2));
