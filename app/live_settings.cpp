@@ -29,7 +29,14 @@ std::function<std::vector<rt::TrayMenuItem>()>& trayMenuBuilder() {
     return build;
 }
 
-void followTrayMenu(bool on) { rt::setTrayMenu(main_window::kWindowId, on ? trayMenuBuilder() : nullptr); }
+std::string nextBreakTip() { return reminder::outlookLine(reminder::outlookOf(reminder::current())); }
+
+// The tray menu, and under the handlers' three tip lines the next break
+// where people look, both with tray_menu alone.
+void followTrayMenu(bool on) {
+    rt::setTrayMenu(main_window::kWindowId, on ? trayMenuBuilder() : nullptr);
+    rt::setTrayTipLine(main_window::kWindowId, on ? &nextBreakTip : nullptr);
+}
 
 }  // namespace
 

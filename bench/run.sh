@@ -18,7 +18,8 @@
 #   --settings   Pauzio runs with every [reminder] setting on: a notice 60 s
 #                before each break, 5 minutes away counted as a break, every
 #                monitor covered, the tray menu, breaks held while a window
-#                is full screen or a program records from a microphone
+#                is full screen or a program records from a microphone, the
+#                media players paused for a break
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -72,7 +73,7 @@ export BENCH_HOME=$work/home
 mkdir -p "$BENCH_HOME"
 if ((settings)); then
     mkdir -p "$BENCH_HOME/.config/pauzio"
-    printf '[reminder]\nnotice_seconds=60\naway_minutes=5\nall_screens=true\ntray_menu=true\nhold_while_fullscreen=true\nhold_while_in_call=true\n' >"$BENCH_HOME/.config/pauzio/pauzio.conf"
+    printf '[reminder]\nnotice_seconds=60\naway_minutes=5\nall_screens=true\ntray_menu=true\nhold_while_fullscreen=true\nhold_while_in_call=true\npause_media=true\n' >"$BENCH_HOME/.config/pauzio/pauzio.conf"
 fi
 ln -s "$raw" "$work/json"
 

@@ -32,6 +32,7 @@ struct AroundBreaks {
     AwaySources awaySources = watchDesktopAway;
     std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
     HoldSources hold = desktopHoldSources();
+    MediaPause media;
 };
 
 AroundBreaks& around() {
@@ -99,6 +100,7 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
             },
         .showHeldNotice = showHeldNotice,
         .pressStartStop = around().targets.pressStartStop,
+        .changed = rt::refreshTrayTips,
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
@@ -136,12 +138,17 @@ void watchAway(int minutes) {
 void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
     auto& s = around();
     if (window != s.targets.breakWindow) return;
+    // The next break's time moved on with this one.
+    rt::refreshTrayTips();
     if (!shown) {
+        // Whatever the key says now: what this break paused plays again.
+        s.media.breakEnded();
         rt::uncoverScreens();
         return;
     }
     if (s.reminder) s.reminder->withdrawNotice();
     if (s.settings.allScreens) rt::coverOtherScreens(window);
+    if (s.settings.pauseMedia) s.media.breakOpened();
 }
 
 }  // namespace
@@ -166,6 +173,7 @@ void install(Surroundings surroundings) {
     if (surroundings.notices.show && surroundings.notices.withdraw) s.notices = std::move(surroundings.notices);
     if (surroundings.awaySources) s.awaySources = std::move(surroundings.awaySources);
     if (surroundings.awayThreshold) s.awayThreshold = std::move(surroundings.awayThreshold);
+    if (surroundings.mediaPlayers.findPlaying) s.media = MediaPause(std::move(surroundings.mediaPlayers));
 }
 
 }  // namespace detail
@@ -179,6 +187,7 @@ void attach(const Schedule& settings, const Targets& targets) {
         qAddPostRoutine([] {
             detail::around().watches.clear();
             detail::around().away.reset();
+            detail::around().media.breakEnded();
         });
     s.settings = settings;
     s.targets = targets;

@@ -1,7 +1,7 @@
 // The reminder hooked into the runtime: its state object on the reminder
 // timer, the notice before a break, time away counted as a break, and the
-// other monitors covered during a break. Each addition is off unless the
-// settings turn it on.
+// other monitors covered and the music paused during a break. Each
+// addition is off unless the settings turn it on.
 #pragma once
 
 #include <functional>
@@ -35,7 +35,7 @@ struct Targets {
 };
 
 // Takes noticeSeconds, awayMinutes, allScreens, holdWhileFullScreen,
-// holdWhileInCall and holdLimitMinutes of the schedule. Called
+// holdWhileInCall, holdLimitMinutes and pauseMedia of the schedule. Called
 // before the start window is loaded; again with new settings, from the
 // next break on.
 void attach(const Schedule& schedule, const Targets& targets);

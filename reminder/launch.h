@@ -21,6 +21,7 @@ struct Schedule {
     bool holdWhileFullScreen = false;  // a break waits while a window is full screen or do-not-disturb is on
     bool holdWhileInCall = false;      // a break waits while a program records from a microphone
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
+    bool pauseMedia = false;           // the media players that play are paused for a break
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

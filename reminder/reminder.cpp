@@ -32,6 +32,7 @@ void Reminder::arm(int intervalMs) {
     m_state = State::armed;
     m_ticks->arm(intervalMs);
     armNotice();
+    told();
 }
 
 void Reminder::disarm() {
@@ -41,6 +42,7 @@ void Reminder::disarm() {
     m_ticks->disarm();
     m_notice->disarm();
     withdraw();
+    told();
 }
 
 void Reminder::restart() {
@@ -50,6 +52,7 @@ void Reminder::restart() {
     m_ticks->arm(m_interval);
     armNotice();
     withdraw();
+    told();
 }
 
 void Reminder::postpone(Millis by) {
@@ -69,6 +72,7 @@ void Reminder::postpone(Millis by) {
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
     armNotice();
+    told();
 }
 
 void Reminder::skip() {
@@ -83,6 +87,7 @@ void Reminder::skip() {
     }
     withdraw();
     armNotice();
+    told();
 }
 
 void Reminder::breakNow() {
@@ -98,6 +103,7 @@ bool Reminder::pause(Millis length) {
     m_state = State::paused;
     m_resumeAt = m_hooks.now() + length;
     armOnce(*m_resume, m_resumeAt);
+    told();
     return true;
 }
 
@@ -116,6 +122,10 @@ void Reminder::pressStartStop() {
 
 void Reminder::letHeldBreakGo() {
     if (m_held) armOnce(*m_now, m_hooks.now());
+}
+
+void Reminder::told() const {
+    if (m_hooks.changed) m_hooks.changed();
 }
 
 void Reminder::setNoticeSeconds(int seconds) {
@@ -149,6 +159,7 @@ void Reminder::gridTick() {
     if (m_skipNext) {
         m_skipNext = false;
         armNotice();
+        told();
         return;
     }
     // A postponed break that the grid catches up with is this break.
@@ -167,6 +178,7 @@ void Reminder::open() {
     // starts again once the person is back.
     if (m_hooks.awayLongEnough()) {
         withdraw();
+        told();
         return;
     }
     // Already waiting: the break held into this hour is this hour's break.
@@ -181,6 +193,7 @@ void Reminder::open() {
                 m_noticeShown = true;
                 m_hooks.showHeldNotice();
             }
+            told();
             return;
         }
     }

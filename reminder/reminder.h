@@ -48,6 +48,9 @@ public:
         // The program's own click on Start/Stop, which arms or disarms this
         // reminder through the timer's interval.
         std::function<void()> pressStartStop = nullptr;
+        // The state or the next break's time may have changed: what shows
+        // it is written again (null: nothing shows it).
+        std::function<void()> changed = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -117,6 +120,7 @@ private:
     std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
     void pressStartStop();
+    void told() const;
 };
 
 }  // namespace reminder

@@ -33,6 +33,8 @@ constexpr SettingKey kKeys[] = {
      "a held break opens anyway after waiting this many minutes", &Schedule::holdLimitMinutes, nullptr},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
+    {"pause_media", Kind::flag, 0, 0, false, "", "",
+     "music and videos that play are paused for a break and play again after it", nullptr, &Schedule::pauseMedia},
 };
 
 std::string_view trimmed(std::string_view text) {

@@ -1,8 +1,8 @@
 // What the reminder takes from the desktop and a test may give it instead:
 // a clock that runs on while the machine sleeps (so a sleep has a length),
-// where the notices go, what tells time away, and how many milliseconds of
-// it make a break for the away_minutes setting. The program installs
-// nothing and uses the desktop's.
+// where the notices go, what tells time away, how many milliseconds of it
+// make a break for the away_minutes setting, and the media players. The
+// program installs nothing and uses the desktop's.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "away_watch.h"
+#include "media_pause.h"
 #include "platform/desktop.h"
 
 namespace reminder::detail {
@@ -35,6 +36,7 @@ struct Surroundings {
     Notices notices{};
     AwaySources awaySources = nullptr;
     std::function<int(int minutes)> awayThreshold = nullptr;
+    MediaPause::Players mediaPlayers{};
 };
 
 // Installs the parts given; a part left empty keeps what is there.

@@ -66,6 +66,13 @@ struct TrayMenuItem {
 // notification, as always.
 void setTrayMenu(WindowId window, std::function<std::vector<TrayMenuItem>()> build);
 
+// A line of the layer above under the window's tray tip, after the tip the
+// window's handlers give (and its cut); built each time the tip is written
+// and when the tray menu opens. Null takes it away again.
+void setTrayTipLine(WindowId window, std::function<std::string()> build);
+// Writes again every tray tip that has such a line: what it tells changed.
+void refreshTrayTips();
+
 // Covers each monitor but the primary one with the window's background
 // picture, above everything there, without taking the focus; they follow
 // monitors that come and go until uncoverScreens().

@@ -59,6 +59,7 @@ struct LoadedWindow {
     // does its menu.
     QPointer<QSystemTrayIcon> tray;
     QPointer<QMenu> trayMenu;
+    std::string trayTip;  // as the handlers gave it, cut
 };
 
 class Runtime {
@@ -90,6 +91,7 @@ public:
     std::map<int, WindowObserver> windowObservers;
     int lastObserver = 0;
     std::map<WindowId, std::function<std::vector<TrayMenuItem>()>> trayMenus;
+    std::map<WindowId, std::function<std::string()>> trayTipLines;
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded
@@ -141,6 +143,7 @@ std::string labelText(const QWidget* label);
 // The tray (tray.cpp).
 void removeTray(LoadedWindow& w);
 void applyTrayMenu(LoadedWindow& w);
+void applyTrayTip(LoadedWindow& w);
 // The tray notification code for a Qt activation reason, on a tray that
 // reports its own double-clicks (XEmbed, Windows) or one that reports only
 // "activate" (a StatusNotifierItem host); 0 for none.

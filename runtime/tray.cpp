@@ -56,6 +56,16 @@ void removeTray(LoadedWindow& w) {
     delete w.trayMenu.data();
 }
 
+// The tip as the handlers gave it, then the line of the layer above if it
+// has one.
+void applyTrayTip(LoadedWindow& w) {
+    if (!w.tray) return;
+    QString text = QString::fromStdString(w.trayTip);
+    auto& lines = Runtime::get().trayTipLines;
+    if (auto line = lines.find(w.id); line != lines.end()) text += QChar('\n') + QString::fromStdString(line->second());
+    w.tray->setToolTip(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 // The menu of the window's tray icon, as its builder says, filled each time
 // it opens (the first line may tell the time of the next break).
 void applyTrayMenu(LoadedWindow& w) {
@@ -76,6 +86,8 @@ void applyTrayMenu(LoadedWindow& w) {
             auto builder = Runtime::get().trayMenus.find(id);
             if (!live || !live->trayMenu || builder == Runtime::get().trayMenus.end()) return;
             live->trayMenu->clear();
+            // The tip's line is read where the menu is: both tell the state.
+            applyTrayTip(*live);
             for (const TrayMenuItem& item : builder->second()) {
                 if (item.text.empty()) {
                     live->trayMenu->addSeparator();
@@ -126,8 +138,8 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
     // shows the small image with alpha, never an 8-bit one.
     if (icon) w.tray->setIcon(detail::alphaIcon(*icon, 16));
     if (tip) {
-        QString text = QString::fromStdString(cutToBytes(*tip, kTrayTipBytes));
-        w.tray->setToolTip(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        w.trayTip = cutToBytes(*tip, kTrayTipBytes);
+        detail::applyTrayTip(w);
     }
     w.tray->show();
     return Runtime::get().trayAvailable();
@@ -158,6 +170,21 @@ void setTrayMenu(WindowId window, std::function<std::vector<TrayMenuItem>()> bui
     w->tray->setIcon(icon);
     w->tray->setToolTip(tip);
     if (shown) w->tray->show();
+}
+
+void setTrayTipLine(WindowId window, std::function<std::string()> build) {
+    auto& runtime = Runtime::get();
+    if (build)
+        runtime.trayTipLines[window] = std::move(build);
+    else
+        runtime.trayTipLines.erase(window);
+    if (detail::LoadedWindow* w = runtime.find(window)) detail::applyTrayTip(*w);
+}
+
+void refreshTrayTips() {
+    auto& runtime = Runtime::get();
+    for (const auto& [window, build] : runtime.trayTipLines)
+        if (detail::LoadedWindow* w = runtime.find(window)) detail::applyTrayTip(*w);
 }
 
 }  // namespace rt

@@ -21,6 +21,7 @@
 #include "schedule_words.h"
 #include "settings_watch.h"
 #include "settings_window.h"
+#include "surroundings.h"
 
 using Times = QList<qint64>;
 
@@ -289,7 +290,8 @@ private slots:
 
     // tray_menu turned on and off in a running copy, its icon up in the
     // tray: the icon gets the menu at once and it steers (立即休息 opens a
-    // break), then loses it again; the icon stays up with its tip all along.
+    // break), and its tip the next break's line, then loses both again; the
+    // icon stays up with the handlers' tip all along.
     void theTrayMenuFollows() {
         SettingsRun run;
         run.clickStartStop(0);
@@ -321,11 +323,10 @@ private slots:
         run.at(25 * minute, [&] { look(false); });
         run.run(26 * minute);
         QCOMPARE(seen.size(), std::size_t(3));
-        for (const Seen& s : seen) {
-            QVERIFY(s.shown);
-            QCOMPARE(s.tip, seen.front().tip);
-        }
+        for (const Seen& s : seen) QVERIFY(s.shown);
         QVERIFY(!seen.front().tip.isEmpty());
+        QCOMPARE(seen[1].tip, seen.front().tip + "\n下次休息 09:00");
+        QCOMPARE(seen[2].tip, seen.front().tip);
         QCOMPARE(seen[0].lines, QStringList());
         QVERIFY2(seen[1].lines.contains("立即休息"), qPrintable(seen[1].lines.join(", ")));
         QCOMPARE(seen[2].lines, QStringList());
@@ -343,6 +344,24 @@ private slots:
         rt::testing::setNoticeObserver(nullptr);
         const std::vector<std::pair<Millis, int>> expected{{1 * hour - 60 * second, 60}, {1 * hour, 0}};
         QCOMPARE(notices, expected);
+        QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
+    }
+
+    // pause_media turned on, then off again, from the next break on: the
+    // players are looked for at the first break only.
+    void theMediaPauseFollows() {
+        SettingsRun run;
+        std::vector<Millis> searched;
+        reminder::detail::install({.mediaPlayers = {.findPlaying = [&](auto) { searched.push_back(run.elapsed()); },
+                                                    .pause = nullptr,
+                                                    .play = nullptr,
+                                                    .watch = nullptr}});
+        run.clickStartStop(0);
+        run.edit(10 * minute, "[reminder]\npause_media=true\n");
+        run.edit(70 * minute, "[reminder]\npause_media=false\n");
+        run.run(2 * hour + 10 * minute);
+        reminder::detail::install({.mediaPlayers = reminder::detail::MediaPause::desktopPlayers()});
+        QCOMPARE(toTimes(searched), Times{1 * hour});
         QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
     }
 

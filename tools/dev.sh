@@ -18,7 +18,8 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg6
 # The end-to-end tests' desktops: Xvfb with openbox, xfwm4 or none, trayer
 # and tint2 trays, Xfce's panel, settings and notices, dconf with GNOME's
 # notification settings, GNOME's and KDE's window managers (gjs runs GNOME
-# Shell's notification server), and Wayland compositors with XWayland; and
+# Shell's notification server), Wayland compositors with XWayland, a media
+# player on the session bus (mpv with its MPRIS script); and
 # the packaging checks' tools (lintian, python3-debian, man-db, debootstrap
 # for a clean Debian 12); Qt's private headers for the settings window's
 # test under the desktops' platform themes; PulseAudio and PipeWire sound
@@ -29,7 +30,7 @@ test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x1
     debootstrap qt6-base-private-dev
     xfce4-panel xfce4-settings xfce4-notifyd dconf-service dconf-gsettings-backend gsettings-desktop-schemas libglib2.0-bin
     tint2 mutter gnome-shell gjs kwin-x11 kwin-wayland weston xwayland
-    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber mpv mpv-mpris)
 
 # Windows: Debian's MinGW-w64 (posix threads), the host's Qt tools for the
 # cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS.

@@ -26,6 +26,7 @@ constexpr Wording kWordings[] = {
     {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
     {"hold_limit_minutes", "休息最多等多久"}, {"hold_while_in_call", "通话中推迟休息"},
+    {"pause_media", "休息时暂停音乐和视频"},
 };
 
 QString labelFor(const SettingKey& key) {

@@ -9,7 +9,9 @@
 # menu that the panel is given where it draws it; otherwise seen in the
 # screenshots). Then 立即休息 opens a break at once, 推迟5分钟 moves the next
 # break five minutes on, 跳过下次休息 leaves it out, 暂停 30 分钟 pauses,
-# each checked with --status, and 退出 ends the program. Without the
+# each checked with --status, and 退出 ends the program. On Xfce the tray
+# tip the panel is given ends with the next break, at the start and after
+# 推迟5分钟. Without the
 # setting a right click opens nothing (tray_e2e.sh checks that).
 #   tray_menu_e2e.sh DESKTOP live: the setting is off at the start (a right
 #     click opens nothing) and turned on in the settings file while the
@@ -153,6 +155,30 @@ if [[ $desktop == xfce ]]; then
     for time in $(harness_times_at $((started + 3600000))); do [[ $first == "下次休息 $time" ]] && ok=1; done
     [[ -n ${ok:-} ]] || harness_fail "the menu's first line is $first, not the next break: $layout"
 fi
+# The tip as the panel is given it (the item's ToolTip), on Xfce: the three
+# lines, then the next break. tip_ends_with LINE AT WHAT: its last line is
+# LINE and the time of day at AT.
+tip_of_item() {
+    dbus-send --session --print-reply --dest="${item%%/*}" "/${item#*/}" org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierItem string:ToolTip
+}
+tip_ends_with() {
+    local tip time
+    tip=$(tip_of_item)
+    for time in $(harness_times_at "$2"); do grep -qF "Pauzio在这里了 ^_^
+$1 $time\"" <<<"$tip" && return 0; done
+    harness_fail "after $3, the tray tip is not the three lines and '$1 $(harness_times_at "$2" | head -1)': $tip"
+}
+if [[ $desktop == xfce ]]; then
+    tip_ends_with 下次休息 $((started + 3600000)) "the start"
+    harness_log "tray tip: $(tip_of_item | grep -A3 'string "PauzioV0.1' | tr '\n' '|')"
+fi
+# The tip under the pointer, drawn by the panel or by the program itself:
+# looked at in the screenshot.
+xdotool mousemove "$ix" "$iy"
+sleep 1.5
+harness_shot "tray_menu_${desktop}_tip" >/dev/null
+xdotool mousemove 960 540
 
 # 立即休息: the first line can't be chosen, Down goes to it.
 choose open Down
@@ -170,6 +196,7 @@ status_is "next break at" $((started + 3600000)) "the break now"
 choose postpone Down Down
 sleep 0.5
 status_is "next break at" $((started + 3900000)) "推迟5分钟" " (postponed)"
+[[ $desktop == xfce ]] && tip_ends_with 推迟到 $((started + 3900000)) "推迟5分钟"
 choose skip Down Down Down
 sleep 0.5
 status_is "next break at" $((started + 7200000)) "跳过下次休息"

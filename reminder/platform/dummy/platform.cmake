@@ -1,9 +1,10 @@
 # A platform with nothing of its own: no autostart, no notices, nothing
-# watched, every copy on its own; the settings where QSettings keeps INI
-# files.
+# watched, no media players, every copy on its own; the settings where
+# QSettings keeps INI files.
 target_sources(pauzio_reminder PRIVATE
     platform/common/files_qt.cpp
     platform/common/instance_none.cpp
+    platform/common/media_none.cpp
     platform/common/paths_qsettings.cpp
     platform/common/waking_clock_system.cpp
     platform/dummy/autostart_dummy.cpp

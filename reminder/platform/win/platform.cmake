@@ -1,11 +1,12 @@
 # Windows: the Run key, the notice as a tray balloon, a call from the
-# microphone's consent store; INI files where
-# QSettings keeps them; idle, sleep and lock are not watched, and every copy
+# microphone's consent store; INI files where QSettings keeps them; idle,
+# sleep and lock are not watched, no media player is paused, and every copy
 # runs on its own.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 target_sources(pauzio_reminder PRIVATE
     platform/common/files_qt.cpp
     platform/common/instance_none.cpp
+    platform/common/media_none.cpp
     platform/common/paths_qsettings.cpp
     platform/common/waking_clock_system.cpp
     platform/win/autostart_win.cpp

@@ -3,7 +3,8 @@
 # one copy per session on the session bus, the desktop's do-not-disturb
 # (GNOME's read through GIO's GSettings, opened only when asked for: its
 # headers here, the library at run time); a call seen through the sound
-# server with libpulse on Qt's loop (the same: opened when first asked).
+# server with libpulse on Qt's loop (the same: opened when first asked);
+# the media players over MPRIS.
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS DBus Gui)
 pkg_check_modules(XCB_SYNC REQUIRED IMPORTED_TARGET xcb xcb-sync)
@@ -21,6 +22,7 @@ target_sources(pauzio_reminder PRIVATE
     platform/x11/instance_marker.cpp
     platform/x11/instance_served.cpp
     platform/x11/launch_time_x11.cpp
+    platform/x11/media_mpris.cpp
     platform/x11/paths_xdg.cpp
     platform/x11/presenting_x11.cpp
     platform/x11/pulse_library.cpp
