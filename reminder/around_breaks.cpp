@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "break_history.h"
 #include "hold_watch.h"
 #include "hooks.h"
 #include "runtime.h"
@@ -83,6 +84,7 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
             },
         .showHeldNotice = showHeldNotice,
         .pressStartStop = around().targets.pressStartStop,
+        .told = [](Reminder::Hooks::Told what, Millis due) { programHistory().told(what, due); },
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
@@ -99,8 +101,11 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
     return std::make_unique<Owned>(std::move(reminder));
 }
 
-void backFromBreak() {
-    if (Reminder* reminder = around().reminder) reminder->restart();
+void backFromBreak(AwayWatch::Millis awayFor) {
+    Reminder* reminder = around().reminder;
+    if (!reminder || reminder->state() != Reminder::State::armed) return;
+    programHistory().backFromAway(awayFor);
+    reminder->restart();
 }
 
 void watchAway(int minutes) {
@@ -117,13 +122,15 @@ void watchAway(int minutes) {
     });
 }
 
-void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
+void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed why) {
     auto& s = around();
     if (window != s.targets.breakWindow) return;
     if (!shown) {
         rt::uncoverScreens();
+        programHistory().gone(why);
         return;
     }
+    programHistory().shown();
     if (s.reminder) s.reminder->withdrawNotice();
     if (s.settings.allScreens) rt::coverOtherScreens(window);
 }
@@ -172,6 +179,8 @@ void attach(const Schedule& settings, const Targets& targets) {
     (void)observer;
     detail::watchAway(s.settings.awayMinutes);
     detail::setHoldLimit(s.settings.holdLimitMinutes);
+    detail::programHistory().setHoldCause([] { return std::string(detail::holdCause(detail::around().hold)); });
+    detail::keepHistory(s.settings.history);
 }
 
 void followSettings(const Schedule& settings) {
@@ -181,6 +190,7 @@ void followSettings(const Schedule& settings) {
     if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
     if (awayChanged) detail::watchAway(settings.awayMinutes);
     detail::setHoldLimit(settings.holdLimitMinutes);
+    detail::keepHistory(settings.history);
 }
 
 Reminder* current() { return detail::around().reminder; }

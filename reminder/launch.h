@@ -20,6 +20,7 @@ struct Schedule {
     bool trayMenu = false;             // the tray icon has a menu to steer the breaks
     bool holdWhileFullScreen = false;  // a break waits while a window is full screen or do-not-disturb is on
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
+    bool history = false;              // each break is recorded in the history file
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

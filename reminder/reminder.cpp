@@ -25,6 +25,7 @@ Reminder::Reminder(Hooks hooks) : m_hooks(std::move(hooks)) {
 Reminder::~Reminder() { withdraw(); }
 
 void Reminder::arm(int intervalMs) {
+    tell(Hooks::Told::reset, m_hooks.now());
     clearSteering();
     m_resume->disarm();
     m_interval = intervalMs;
@@ -35,6 +36,7 @@ void Reminder::arm(int intervalMs) {
 }
 
 void Reminder::disarm() {
+    tell(Hooks::Told::reset, m_hooks.now());
     clearSteering();
     m_resume->disarm();
     m_state = State::stopped;
@@ -45,6 +47,7 @@ void Reminder::disarm() {
 
 void Reminder::restart() {
     if (m_state != State::armed) return;
+    tell(Hooks::Told::reset, m_hooks.now());
     clearSteering();
     m_origin = m_hooks.now();
     m_ticks->arm(m_interval);
@@ -65,6 +68,7 @@ void Reminder::postpone(Millis by) {
         m_skipNext = true;
     }
     m_held.reset();
+    tell(Hooks::Told::postponed, from);
     m_postponedTo = from + by;
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
@@ -73,6 +77,8 @@ void Reminder::postpone(Millis by) {
 
 void Reminder::skip() {
     if (m_state != State::armed) return;
+    // A second skip of the same break skips nothing more.
+    if (m_held || m_postponedTo || !m_skipNext) tell(Hooks::Told::skipped, m_held ? m_hooks.now() : *nextBreak());
     if (m_held) {
         m_held.reset();
     } else if (m_postponedTo) {
@@ -112,6 +118,10 @@ bool Reminder::resume() {
 
 void Reminder::pressStartStop() {
     if (m_hooks.pressStartStop) m_hooks.pressStartStop();
+}
+
+void Reminder::tell(Hooks::Told what, Millis due) {
+    if (m_hooks.told) m_hooks.told(what, due);
 }
 
 void Reminder::setNoticeSeconds(int seconds) {
@@ -173,6 +183,7 @@ void Reminder::open() {
             if (m_held) armOnce(*m_now, m_hooks.now());
         });
         if (m_held) {
+            tell(Hooks::Told::held, m_hooks.now());
             if (m_noticeSeconds > 0 && m_hooks.showHeldNotice) {
                 m_noticeShown = true;
                 m_hooks.showHeldNotice();

@@ -48,6 +48,12 @@ public:
         // The program's own click on Start/Stop, which arms or disarms this
         // reminder through the timer's interval.
         std::function<void()> pressStartStop = nullptr;
+        // Told what became of the coming break, with the moment it was due
+        // (null: nobody is told): put off, skipped before it opened, held
+        // as it fell due, or forgotten with the grid (Start, Stop, a
+        // restart after time away).
+        enum class Told { postponed, skipped, held, reset };
+        std::function<void(Told, Millis due)> told = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -114,6 +120,7 @@ private:
     std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
     void pressStartStop();
+    void tell(Hooks::Told what, Millis due);
 };
 
 }  // namespace reminder

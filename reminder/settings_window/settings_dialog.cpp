@@ -25,6 +25,7 @@ constexpr Wording kWordings[] = {
     {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
     {"hold_limit_minutes", "最多推迟多久"},
+    {"history", "记录每次休息"},
 };
 
 QString labelFor(const SettingKey& key) {
