@@ -17,10 +17,10 @@ namespace reminder::detail {
 class BreakHistory {
 public:
     struct Hooks {
-        std::function<Millis()> now;                      // the runtime's clock
-        std::function<std::string(Millis at)> isoTime;    // its moments as the file writes them
-        std::function<std::string()> holdCause;           // what holds a break now
-        std::function<void(const BreakRow&)> write;       // a break's row, once it is known
+        std::function<Millis()> now;                    // the runtime's clock
+        std::function<std::string(Millis at)> isoTime;  // its moments as the file writes them
+        std::function<std::string()> holdCause;         // what holds a break now
+        std::function<void(const BreakRow&)> write;     // a break's row, once it is known
     };
     explicit BreakHistory(Hooks hooks) : m_hooks(std::move(hooks)) {}
 

@@ -168,8 +168,8 @@ std::string trimHistory(const std::string& path, std::string_view before) {
     if (!text) return {};
     const auto kept = historyWithout(*text, before);
     if (!kept) return {};
-    if (const int number = platform::replaceFile(QFile::encodeName(QString::fromStdString(path)),
-                                                 QByteArray::fromStdString(*kept)))
+    if (const int number =
+            platform::replaceFile(QFile::encodeName(QString::fromStdString(path)), QByteArray::fromStdString(*kept)))
         return error(path, "trimmed", number);
     return {};
 }
