@@ -175,7 +175,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(history) && positional.size() <= 1 && !parser.isSet(help) && !parser.isSet(version))
         return readHistoryDays(positional);
-    if (!positional.isEmpty()) return usageError(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+    // After --history DAYS, the argument after DAYS is the unexpected one.
+    if (!positional.isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'")
+                              .arg(positional.at(parser.isSet(history) && positional.size() > 1 ? 1 : 0)));
 
     if (parser.isSet(help)) {
         CommandLine line;
