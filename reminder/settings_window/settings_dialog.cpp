@@ -7,6 +7,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <chrono>
+
+#include "history_chart.h"
+#include "history_file.h"
+#include "platform/paths.h"
 
 namespace reminder::detail {
 namespace {
@@ -24,8 +29,7 @@ constexpr Wording kWordings[] = {
     {"notice_seconds", "休息前多久提醒"},     {"away_minutes", "离开多久算作休息"},
     {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
-    {"hold_limit_minutes", "最多推迟多久"},
-    {"history", "记录每次休息"},
+    {"hold_limit_minutes", "最多推迟多久"},   {"history", "记录每次休息"},
 };
 
 QString labelFor(const SettingKey& key) {
@@ -84,6 +88,14 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     m_autostart->setChecked(m_shown.autostart);
     form->addRow(m_autostart);
 
+    // The history's chart, while the history is kept (or about to be).
+    auto* history = new HistoryPanel(readHistory(platform::historyFile()).value_or(std::string()),
+                                     localDate(std::chrono::system_clock::now()));
+    history->setVisible(m_shown.schedule.history);
+    for (const auto& [key, field] : m_fields)
+        if (key->name == "history")
+            connect(static_cast<QCheckBox*>(field), &QCheckBox::toggled, history, &QWidget::setVisible);
+
     m_reminderLine = new QLabel;
     m_reminderLine->setObjectName(QStringLiteral("reminderLine"));
     m_message = new QLabel;
@@ -101,6 +113,7 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(history);
     layout->addWidget(m_reminderLine);
     layout->addWidget(m_message);
     layout->addWidget(buttons);
