@@ -15,6 +15,8 @@ class QAbstractButton;
 namespace reminder::detail {
 
 class HistoryChart final : public QWidget {
+    Q_OBJECT
+
 public:
     static inline const QColor kRested{0x3a, 0x9a, 0x4a};
     static inline const QColor kMissed{0xe0, 0x70, 0x20};
@@ -42,6 +44,8 @@ private:
 
 // The chart with its 7/30 switch, reading the history text once.
 class HistoryPanel final : public QWidget {
+    Q_OBJECT
+
 public:
     HistoryPanel(const std::string& history, const std::string& today);
 
