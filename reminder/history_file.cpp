@@ -163,6 +163,8 @@ std::optional<std::string> readHistory(const std::string& path) {
     return file.readAll().toStdString();
 }
 
+bool historyThere(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+
 std::string trimHistory(const std::string& path, std::string_view before) {
     const auto text = readHistory(path);
     if (!text) return {};

@@ -70,6 +70,9 @@ std::string historyDayLine(const HistoryDay& day);
 // empty string is no error; otherwise one line saying what went wrong.
 std::string appendHistory(const std::string& path, const BreakRow& row);
 std::optional<std::string> readHistory(const std::string& path);
+// Whether there is a file at path (one that readHistory cannot read is
+// there but unreadable).
+bool historyThere(const std::string& path);
 std::string trimHistory(const std::string& path, std::string_view before);
 
 // The date a year before a date (the 29th of February goes to the 28th).

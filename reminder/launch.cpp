@@ -3,7 +3,6 @@
 #include "launch.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "command_line.h"
 #include "history_file.h"
@@ -29,8 +28,7 @@ Launch& launchState() {
 int printHistory(int days) {
     const std::string path = platform::historyFile();
     const auto text = readHistory(path);
-    std::error_code ignored;
-    if (!text && std::filesystem::exists(std::filesystem::path(path), ignored)) {
+    if (!text && historyThere(path)) {
         printLines(stderr, {"pauzio: the history " + path + " cannot be read"});
         return 1;
     }
