@@ -173,8 +173,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!parser.parse(list))
         return usageError(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(history) && positional.size() <= 1 && !parser.isSet(help) && !parser.isSet(version))
+    if (parser.isSet(history) && positional.size() <= 1 && !parser.isSet(help) && !parser.isSet(version)) {
+        // It reads a file and ends: what would start or steer a copy has
+        // no place beside it.
+        std::vector<const QCommandLineOption*> others{&start, &hidden, &settingsWindow, &autostart};
+        for (const SteeringOption& command : steering) others.push_back(&command.option);
+        for (const auto& [key, option] : settings) others.push_back(&option);
+        for (const QCommandLineOption* other : others)
+            if (parser.isSet(*other))
+                return usageError(QStringLiteral("--history cannot be combined with %1").arg(dashed(*other)));
         return readHistoryDays(positional);
+    }
     // After --history DAYS, the argument after DAYS is the unexpected one.
     if (!positional.isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'")

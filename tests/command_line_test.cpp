@@ -86,6 +86,8 @@ private slots:
                                      << "^pauzio: --history takes a whole number of days from 1 to 366, not '0'";
         QTest::addRow("--history 3 4") << QStringList{"--history", "3", "4"} << 2 << "^$"
                                        << "^pauzio: unexpected argument '4'";
+        QTest::addRow("--history --skip") << QStringList{"--history", "--skip"} << 2 << "^$"
+                                          << "^pauzio: --history cannot be combined with --skip";
     }
 
     void optionsThatEndAtOnce() {
