@@ -74,6 +74,8 @@ mkdir -p "$BENCH_HOME"
 if ((settings)); then
     mkdir -p "$BENCH_HOME/.config/pauzio"
     printf '[reminder]\nnotice_seconds=60\naway_minutes=5\nall_screens=true\ntray_menu=true\nhold_while_fullscreen=true\nhold_while_in_call=true\npause_media=true\n' >"$BENCH_HOME/.config/pauzio/pauzio.conf"
+    # The history of breaks, in the run's own home.
+    printf 'history=true\n' >>"$BENCH_HOME/.config/pauzio/pauzio.conf"
 fi
 ln -s "$raw" "$work/json"
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "break_history.h"
 #include "hold_watch.h"
 #include "hooks.h"
 #include "runtime.h"
@@ -101,6 +102,7 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .showHeldNotice = showHeldNotice,
         .pressStartStop = around().targets.pressStartStop,
         .changed = rt::refreshTrayTips,
+        .told = [](Reminder::Hooks::Told what, Millis due) { programHistory().told(what, due); },
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
@@ -117,8 +119,11 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
     return std::make_unique<Owned>(std::move(reminder));
 }
 
-void backFromBreak() {
-    if (Reminder* reminder = around().reminder) reminder->restart();
+void backFromBreak(AwayWatch::Millis awayFor) {
+    Reminder* reminder = around().reminder;
+    if (!reminder || reminder->state() != Reminder::State::armed) return;
+    programHistory().backFromAway(awayFor);
+    reminder->restart();
 }
 
 void watchAway(int minutes) {
@@ -135,7 +140,7 @@ void watchAway(int minutes) {
     });
 }
 
-void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
+void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed why) {
     auto& s = around();
     if (window != s.targets.breakWindow) return;
     // The next break's time moved on with this one.
@@ -144,8 +149,10 @@ void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
         // Whatever the key says now: what this break paused plays again.
         s.media.breakEnded();
         rt::uncoverScreens();
+        programHistory().gone(why);
         return;
     }
+    programHistory().shown();
     if (s.reminder) s.reminder->withdrawNotice();
     if (s.settings.allScreens) rt::coverOtherScreens(window);
     if (s.settings.pauseMedia) s.media.breakOpened();
@@ -197,6 +204,8 @@ void attach(const Schedule& settings, const Targets& targets) {
     (void)observer;
     detail::watchAway(s.settings.awayMinutes);
     detail::setHoldLimit(s.settings.holdLimitMinutes);
+    detail::programHistory().setHoldCause([] { return std::string(detail::holdCause(detail::around().hold)); });
+    detail::keepHistory(s.settings.history);
 }
 
 void followSettings(const Schedule& settings) {
@@ -208,6 +217,7 @@ void followSettings(const Schedule& settings) {
     detail::setHoldLimit(settings.holdLimitMinutes);
     // Holding turned off: a break that waits has nothing to wait for.
     if (s.reminder && !settings.holdWhileFullScreen && !settings.holdWhileInCall) s.reminder->letHeldBreakGo();
+    detail::keepHistory(settings.history);
 }
 
 Reminder* current() { return detail::around().reminder; }

@@ -6,7 +6,7 @@
 
 namespace reminder::detail {
 
-AwayWatch::AwayWatch(Millis threshold, std::function<void()> onBackFromBreak, Clocks clocks)
+AwayWatch::AwayWatch(Millis threshold, std::function<void(Millis)> onBackFromBreak, Clocks clocks)
     : m_threshold(threshold), m_onBack(std::move(onBackFromBreak)), m_clocks(std::move(clocks)) {}
 
 bool& AwayWatch::flag(Source source) {
@@ -45,7 +45,7 @@ void AwayWatch::set(Source source, bool on, Millis now) {
         return;
     }
     // Back only once every source is off: a lock screen takes input too.
-    if (!away() && now - m_since >= m_threshold && m_onBack) m_onBack();
+    if (!away() && now - m_since >= m_threshold && m_onBack) m_onBack(now - m_since);
 }
 
 void AwayWatch::sleepSignalled(Millis now) {

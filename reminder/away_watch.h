@@ -42,8 +42,9 @@ public:
     // signal alone never makes a break be missed.
     static constexpr Millis kNoSleepAfter = 45'000;
 
-    // Without clocks a sleep lasts from signal to signal.
-    AwayWatch(Millis threshold, std::function<void()> onBackFromBreak, Clocks clocks = {});
+    // Without clocks a sleep lasts from signal to signal. The person back
+    // is told with how long the stretch away lasted.
+    AwayWatch(Millis threshold, std::function<void(Millis awayFor)> onBackFromBreak, Clocks clocks = {});
 
     // A source turned on or off at `now` (on the waking clock). Idle turns
     // on once the threshold is crossed, so the stretch began a threshold
@@ -62,7 +63,7 @@ private:
     void checkSleep();
 
     Millis m_threshold;
-    std::function<void()> m_onBack;
+    std::function<void(Millis)> m_onBack;
     Clocks m_clocks;
     bool m_idle = false, m_locked = false, m_asleep = false;
     Millis m_since = 0;

@@ -111,6 +111,19 @@ std::optional<QString> readSteering(const QCommandLineParser& parser, const std:
     return std::nullopt;
 }
 
+CommandLine readHistoryDays(const QStringList& positional) {
+    CommandLine line;
+    line.action = CommandLine::Action::history;
+    if (positional.isEmpty()) return line;
+    const auto days = wholeNumber(positional.first().toStdString());
+    if (!days || *days < 1 || *days > kMostHistoryDays)
+        return usageError(QStringLiteral("--history takes a whole number of days from 1 to %1, not '%2'")
+                              .arg(kMostHistoryDays)
+                              .arg(shortened(positional.first())));
+    line.historyDays = static_cast<int>(*days);
+    return line;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -123,7 +136,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     const QCommandLineOption hidden("hidden", {});
     const QCommandLineOption autostart("autostart", {}, "on|off");
     const QCommandLineOption settingsWindow("settings", {});
-    parser.addOptions({help, version, start, hidden, autostart, settingsWindow});
+    // Its number of days is optional, which the parser has no word for:
+    // it is the one argument that may follow.
+    const QCommandLineOption history("history", {});
+    parser.addOptions({help, version, start, hidden, autostart, settingsWindow, history});
     const std::vector<SteeringOption> steering = steeringOptions();
     for (const SteeringOption& command : steering) parser.addOption(command.option);
     // Each setting with an option, in the order of the settings table.
@@ -144,11 +160,34 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
 
     QStringList list{QStringLiteral("pauzio")};
-    for (const std::string& arg : args) list << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+    for (const std::string& arg : args) {
+        QString text = QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+        // --history=30 as well as --history 30.
+        if (text.startsWith(QLatin1String("--history=")) || text.startsWith(QLatin1String("-history="))) {
+            const qsizetype equals = text.indexOf(QLatin1Char('='));
+            list << text.left(equals) << text.mid(equals + 1);
+            continue;
+        }
+        list << text;
+    }
     if (!parser.parse(list))
         return usageError(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(history) && positional.size() <= 1 && !parser.isSet(help) && !parser.isSet(version)) {
+        // It reads a file and ends: what would start or steer a copy has
+        // no place beside it.
+        std::vector<const QCommandLineOption*> others{&start, &hidden, &settingsWindow, &autostart};
+        for (const SteeringOption& command : steering) others.push_back(&command.option);
+        for (const auto& [key, option] : settings) others.push_back(&option);
+        for (const QCommandLineOption* other : others)
+            if (parser.isSet(*other))
+                return usageError(QStringLiteral("--history cannot be combined with %1").arg(dashed(*other)));
+        return readHistoryDays(positional);
+    }
+    // After --history DAYS, the argument after DAYS is the unexpected one.
+    if (!positional.isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'")
+                              .arg(positional.at(parser.isSet(history) && positional.size() > 1 ? 1 : 0)));
 
     if (parser.isSet(help)) {
         CommandLine line;

@@ -9,8 +9,12 @@
 
 namespace reminder::detail {
 
+// What --history sums up without a number of days, and at most.
+inline constexpr int kHistoryDays = 7;
+inline constexpr int kMostHistoryDays = 366;
+
 struct CommandLine {
-    enum class Action { run, help, version, autostartOn, autostartOff, usageError };
+    enum class Action { run, help, version, autostartOn, autostartOff, history, usageError };
     Action action = Action::run;
     std::string error;  // for usageError: one line, without the program's name
     bool start = false;
@@ -18,6 +22,7 @@ struct CommandLine {
     bool settings = false;                // the settings window: in the running copy, or alone
     Steering steering = Steering::none;   // handed to the running copy
     int pauseMinutes = 0;                 // for --pause
+    int historyDays = kHistoryDays;       // for --history
     std::map<std::string, int> schedule;  // settings key -> value, for --interval and --break
 };
 

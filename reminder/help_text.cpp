@@ -74,6 +74,7 @@ SYNOPSIS
     pauzio --settings
     pauzio --postpone | --skip | --break-now | --pause MINUTES | --status
     pauzio --autostart on|off
+    pauzio --history [DAYS]
     pauzio --help | --version
 
 DESCRIPTION
@@ -118,6 +119,15 @@ OPTIONS
     --status
         Print when the running copy's next break comes: next break at
         HH:MM, paused until HH:MM, or stopped.
+    --history [DAYS]
+        Print the history of breaks for the last DAYS days (1 to 366, 7
+        by default), one line a day, oldest first, and exit; no running
+        copy or display is needed. Each line is the date (YYYY-MM-DD),
+        then NAME=COUNT fields separated by one space, always in this
+        order: taken (to the end), ended_early, skipped, postponed (breaks
+        put off at least once), held (breaks that waited), away (time
+        away that counted as a break). A script splits on spaces, then on
+        '='; fields may be added at the end.
     -h, --help
         Show this text and exit.
     -v, --version
@@ -138,13 +148,22 @@ FILES
         The options above come before both files.
     $XDG_CONFIG_HOME/autostart/io.github.pauzio.Pauzio.desktop
         The entry that --autostart on writes and --autostart off removes.
+    $XDG_DATA_HOME/pauzio/history.csv (~/.local/share/pauzio/history.csv)
+        With history=true, one line per break, under the header
+        due,kind,outcome,seconds,postponed,held_minutes,held_by: when it
+        was due (ISO 8601 local time with offset), long, taken,
+        ended_early, skipped or away, how many seconds it was up (away:
+        how long the person was away), how many times it was put off, how
+        many minutes it waited and for what (fullscreen, do_not_disturb).
+        Rows due more than a year ago are dropped at start.
 
 EXIT STATUS
-    0 after the main window was closed, after --help, --version and
-    --autostart, and once a running copy has taken over; 1 when the
-    autostart entry cannot be written or removed, and when a steering
-    option finds no running copy or the running copy cannot do it (a
-    stopped reminder has no break to postpone); 2 for a command line that
+    0 after the main window was closed, after --help, --version,
+    --autostart and --history, and once a running copy has taken over; 1
+    when the autostart entry cannot be written or removed, when the
+    history cannot be read, and when a steering option finds no running
+    copy or the running copy cannot do it (a stopped reminder has no break
+    to postpone); 2 for a command line that
     is not understood; 255 after a fatal error (no display, for one).
 )";
 }

@@ -166,6 +166,12 @@ bool mustHold(const HoldSources& sources) {
            (sources.inCall && sources.inCall());
 }
 
+const char* holdCause(const HoldSources& sources) {
+    if (sources.presenting && sources.presenting()) return "fullscreen";
+    if (sources.doNotDisturb && sources.doNotDisturb()) return "do_not_disturb";
+    return "";
+}
+
 std::unique_ptr<platform::Watch> watchHold(const HoldSources& sources, std::function<void()> ended) {
     return std::make_unique<HoldWatch>(sources, std::move(ended));
 }

@@ -33,6 +33,9 @@ HoldSources desktopHoldSources();
 
 // Whether a break due now must wait.
 bool mustHold(const HoldSources& sources);
+// What holds it, in the history's words: "fullscreen", "do_not_disturb",
+// or empty for nothing.
+const char* holdCause(const HoldSources& sources);
 
 // Watches them all while it exists and calls ended (from the event loop,
 // never inside its own making) once none holds, or once the bound has

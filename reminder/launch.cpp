@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "history_file.h"
 #include "platform/autostart.h"
 #include "platform/paths.h"
 #include "settings.h"
@@ -21,6 +22,23 @@ void printLines(std::FILE* stream, const std::vector<std::string>& lines) {
 Launch& launchState() {
     static Launch state;
     return state;
+}
+
+// One line a day, oldest first; a file not there yet is days with no break.
+int printHistory(int days) {
+    const std::string path = platform::historyFile();
+    const auto text = readHistory(path);
+    if (!text && historyThere(path)) {
+        printLines(stderr, {"pauzio: the history " + path + " cannot be read"});
+        return 1;
+    }
+    if (!text) printLines(stderr, {"pauzio: no history at " + path + " yet; history=true records the breaks"});
+    std::vector<std::string> lines;
+    for (const HistoryDay& day :
+         historyDays(text.value_or(std::string()), localDate(std::chrono::system_clock::now()), days))
+        lines.push_back(historyDayLine(day));
+    printLines(stdout, lines);
+    return 0;
 }
 
 }  // namespace
@@ -48,6 +66,8 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
             printLines(result.ok ? stdout : stderr, {"pauzio: " + result.message});
             return result.ok ? 0 : 1;
         }
+        case CommandLine::Action::history:
+            return printHistory(line.historyDays);
         case CommandLine::Action::run:
             break;
     }

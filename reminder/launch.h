@@ -22,6 +22,7 @@ struct Schedule {
     bool holdWhileInCall = false;      // a break waits while a program records from a microphone
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
     bool pauseMedia = false;           // the media players that play are paused for a break
+    bool history = false;              // each break is recorded in the history file
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

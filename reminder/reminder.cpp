@@ -25,6 +25,7 @@ Reminder::Reminder(Hooks hooks) : m_hooks(std::move(hooks)) {
 Reminder::~Reminder() { withdraw(); }
 
 void Reminder::arm(int intervalMs) {
+    tell(Hooks::Told::reset, m_hooks.now());
     clearSteering();
     m_resume->disarm();
     m_interval = intervalMs;
@@ -32,27 +33,29 @@ void Reminder::arm(int intervalMs) {
     m_state = State::armed;
     m_ticks->arm(intervalMs);
     armNotice();
-    told();
+    changed();
 }
 
 void Reminder::disarm() {
+    tell(Hooks::Told::reset, m_hooks.now());
     clearSteering();
     m_resume->disarm();
     m_state = State::stopped;
     m_ticks->disarm();
     m_notice->disarm();
     withdraw();
-    told();
+    changed();
 }
 
 void Reminder::restart() {
     if (m_state != State::armed) return;
+    tell(Hooks::Told::reset, m_hooks.now());
     clearSteering();
     m_origin = m_hooks.now();
     m_ticks->arm(m_interval);
     armNotice();
     withdraw();
-    told();
+    changed();
 }
 
 void Reminder::postpone(Millis by) {
@@ -68,15 +71,18 @@ void Reminder::postpone(Millis by) {
         m_skipNext = true;
     }
     m_held.reset();
+    tell(Hooks::Told::postponed, from);
     m_postponedTo = from + by;
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
     armNotice();
-    told();
+    changed();
 }
 
 void Reminder::skip() {
     if (m_state != State::armed) return;
+    // A second skip of the same break skips nothing more.
+    if (m_held || m_postponedTo || !m_skipNext) tell(Hooks::Told::skipped, m_held ? m_hooks.now() : *nextBreak());
     if (m_held) {
         m_held.reset();
     } else if (m_postponedTo) {
@@ -87,7 +93,7 @@ void Reminder::skip() {
     }
     withdraw();
     armNotice();
-    told();
+    changed();
 }
 
 void Reminder::breakNow() {
@@ -103,7 +109,7 @@ bool Reminder::pause(Millis length) {
     m_state = State::paused;
     m_resumeAt = m_hooks.now() + length;
     armOnce(*m_resume, m_resumeAt);
-    told();
+    changed();
     return true;
 }
 
@@ -124,8 +130,12 @@ void Reminder::letHeldBreakGo() {
     if (m_held) armOnce(*m_now, m_hooks.now());
 }
 
-void Reminder::told() const {
+void Reminder::changed() const {
     if (m_hooks.changed) m_hooks.changed();
+}
+
+void Reminder::tell(Hooks::Told what, Millis due) {
+    if (m_hooks.told) m_hooks.told(what, due);
 }
 
 void Reminder::setNoticeSeconds(int seconds) {
@@ -159,7 +169,7 @@ void Reminder::gridTick() {
     if (m_skipNext) {
         m_skipNext = false;
         armNotice();
-        told();
+        changed();
         return;
     }
     // A postponed break that the grid catches up with is this break.
@@ -178,7 +188,7 @@ void Reminder::open() {
     // starts again once the person is back.
     if (m_hooks.awayLongEnough()) {
         withdraw();
-        told();
+        changed();
         return;
     }
     // Already waiting: the break held into this hour is this hour's break.
@@ -189,11 +199,12 @@ void Reminder::open() {
             if (m_held) armOnce(*m_now, m_hooks.now());
         });
         if (m_held) {
+            tell(Hooks::Told::held, m_hooks.now());
             if (m_noticeSeconds > 0 && m_hooks.showHeldNotice) {
                 m_noticeShown = true;
                 m_hooks.showHeldNotice();
             }
-            told();
+            changed();
             return;
         }
     }

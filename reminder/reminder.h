@@ -51,6 +51,12 @@ public:
         // The state or the next break's time may have changed: what shows
         // it is written again (null: nothing shows it).
         std::function<void()> changed = nullptr;
+        // Told what became of the coming break, with the moment it was due
+        // (null: nobody is told): put off, skipped before it opened, held
+        // as it fell due, or forgotten with the grid (Start, Stop, a
+        // restart after time away).
+        enum class Told { postponed, skipped, held, reset };
+        std::function<void(Told, Millis due)> told = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -120,7 +126,8 @@ private:
     std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
     void pressStartStop();
-    void told() const;
+    void changed() const;
+    void tell(Hooks::Told what, Millis due);
 };
 
 }  // namespace reminder

@@ -31,6 +31,8 @@ constexpr SettingKey kKeys[] = {
      &Schedule::holdWhileInCall},
     {"hold_limit_minutes", Kind::number, 1, 1440, true, "minutes", "",
      "a held break opens anyway after waiting this many minutes", &Schedule::holdLimitMinutes, nullptr},
+    {"history", Kind::flag, 0, 0, false, "", "",
+     "each break and how it went is recorded in history.csv; pauzio --history sums it up", nullptr, &Schedule::history},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
     {"pause_media", Kind::flag, 0, 0, false, "", "",

@@ -77,12 +77,16 @@ std::string statusWords(const Outlook& outlook) {
 
 std::string timeOfDay(Millis at) {
     using namespace std::chrono;
-    const auto exact = wallClock() ? wallClock()(at) : system_clock::now() + milliseconds(at - rt::now());
-    const auto wall = exact + seconds(30);
+    const auto wall = wallTime(at) + seconds(30);
     const std::time_t seconds = system_clock::to_time_t(time_point_cast<system_clock::duration>(wall));
     char text[8] = "";
     if (const std::tm* local = std::localtime(&seconds)) std::strftime(text, sizeof text, "%H:%M", local);
     return text;
+}
+
+std::chrono::system_clock::time_point wallTime(Millis at) {
+    using namespace std::chrono;
+    return wallClock() ? wallClock()(at) : system_clock::now() + milliseconds(at - rt::now());
 }
 
 void setWallClock(WallClock clock) { wallClock() = std::move(clock); }

@@ -43,6 +43,9 @@ std::string statusWords(const Outlook& outlook);
 // nearest minute, on the wall clock.
 std::string timeOfDay(Millis at);
 
+// The wall clock's time at a time of the runtime's clock.
+std::chrono::system_clock::time_point wallTime(Millis at);
+
 // The wall clock: its time at a time of the runtime's clock. Null puts the
 // system's back (its now, and the distance from the runtime's now). A test
 // gives one tied to its own clock, so a time of day never depends on the

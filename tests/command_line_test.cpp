@@ -24,6 +24,7 @@ QProcessEnvironment noDisplay(const QString& configHome) {
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("XDG_CONFIG_DIRS", configHome + "/system");
+    env.insert("XDG_DATA_HOME", configHome + "/data");
     return env;
 }
 
@@ -75,6 +76,18 @@ private slots:
         QTest::addRow("--pause 30, no copy") << QStringList{"--pause", "30"} << 1 << "^$" << none.arg("--pause 30");
         QTest::addRow("--pause 0") << QStringList{"--pause", "0"} << 2 << "^$"
                                    << "^pauzio: --pause takes a whole number of minutes from 1 to 1440, not '0'";
+        // No history yet: the days with no break, and a line saying why.
+        const QString zeros = "^(\\d{4}-\\d\\d-\\d\\d taken=0 ended_early=0 skipped=0 postponed=0 held=0 away=0\\n)";
+        QTest::addRow("--history, no file") << QStringList{"--history"} << 0 << zeros + "{7}$"
+                                            << "^pauzio: no history at .*history.csv yet; history=true records";
+        QTest::addRow("--history=2") << QStringList{"--history=2"} << 0 << zeros + "{2}$"
+                                     << "^pauzio: no history";
+        QTest::addRow("--history 0") << QStringList{"--history", "0"} << 2 << "^$"
+                                     << "^pauzio: --history takes a whole number of days from 1 to 366, not '0'";
+        QTest::addRow("--history 3 4") << QStringList{"--history", "3", "4"} << 2 << "^$"
+                                       << "^pauzio: unexpected argument '4'";
+        QTest::addRow("--history --skip") << QStringList{"--history", "--skip"} << 2 << "^$"
+                                          << "^pauzio: --history cannot be combined with --skip";
     }
 
     void optionsThatEndAtOnce() {
@@ -93,6 +106,27 @@ private slots:
             QVERIFY2(outcome.err.endsWith('\n') && outcome.err.count('\n') == 1, qPrintable(outcome.err));
             QVERIFY2(QRegularExpression(err).match(outcome.err.trimmed()).hasMatch(), qPrintable(outcome.err));
         }
+    }
+
+    // Today's and yesterday's rows, counted by the day they were due, the
+    // oldest day first; no running copy and no display.
+    void historySumsUpTheFile() {
+        QTemporaryDir config;
+        const QDate today = QDate::currentDate();
+        auto row = [](QDate day, const char* rest) {
+            return day.toString(Qt::ISODate).toUtf8() + "T09:00:00+00:00," + rest;
+        };
+        writeFile(config.path() + "/data/pauzio/history.csv",
+                  "due,kind,outcome,seconds,postponed,held_minutes,held_by\n" +
+                      row(today.addDays(-1), "long,taken,301,2,0,\n") + row(today, "long,skipped,0,0,4,fullscreen\n") +
+                      row(today, "long,ended_early,20,0,0,\n") + row(today.addDays(-9), "long,taken,301,0,0,\n"));
+        const Outcome outcome = run({"--history", "2"}, noDisplay(config.path()));
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.out, today.addDays(-1).toString(Qt::ISODate) +
+                                  " taken=1 ended_early=0 skipped=0 postponed=1 held=0 away=0\n" +
+                                  today.toString(Qt::ISODate) +
+                                  " taken=0 ended_early=1 skipped=1 postponed=0 held=1 away=0\n");
     }
 
     void autostartWritesAValidEntryAndRemovesIt() {

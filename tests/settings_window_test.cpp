@@ -52,7 +52,12 @@ T* field(const char* name) {
 }
 QSpinBox* spin(const char* name) { return field<QSpinBox>(name); }
 QLabel* message() { return field<QLabel>("message"); }
-QPushButton* saveButton() { return window()->findChild<QPushButton*>(); }
+// The window has other buttons too (the history chart's).
+QPushButton* saveButton() {
+    for (QPushButton* button : window()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("保存")) return button;
+    return nullptr;
+}
 
 // Types into a field as a person would: its text selected, the new one typed.
 void type(QWidget* widget, const QString& text) {

@@ -25,6 +25,11 @@ inline constexpr int kReadOnly = -1;
 // the error number.
 int rewriteFile(const QByteArray& path, const QByteArray& text);
 
+// Adds text (whole lines) at the end of the file at path, made if it is
+// not there (0600), in one write, so another writer's lines never end up
+// inside it. 0 or the error number.
+int appendToFile(const QByteArray& path, const QByteArray& text);
+
 // Removes what saves of the file at path (followed as rewriteFile follows
 // it) left behind when they were cut short: a kill, a crash, a power cut.
 // A save under way in another process is left alone.

@@ -10,4 +10,7 @@ namespace reminder::platform {
 // system-wide ones.
 std::vector<std::string> settingsFiles();
 
+// The person's history of breaks, in the person's own data folder.
+std::string historyFile();
+
 }  // namespace reminder::platform

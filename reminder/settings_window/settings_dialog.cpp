@@ -8,6 +8,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <chrono>
+
+#include "history_chart.h"
+#include "history_file.h"
+#include "platform/paths.h"
 
 namespace reminder::detail {
 namespace {
@@ -26,7 +31,7 @@ constexpr Wording kWordings[] = {
     {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
     {"hold_limit_minutes", "休息最多等多久"}, {"hold_while_in_call", "通话中推迟休息"},
-    {"pause_media", "休息时暂停音乐和视频"},
+    {"pause_media", "休息时暂停音乐和视频"},  {"history", "记录每次休息"},
 };
 
 QString labelFor(const SettingKey& key) {
@@ -85,6 +90,14 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     m_autostart->setChecked(m_shown.autostart);
     form->addRow(m_autostart);
 
+    // The history's chart, while the history is kept (or about to be).
+    auto* history = new HistoryPanel(readHistory(platform::historyFile()).value_or(std::string()),
+                                     localDate(std::chrono::system_clock::now()));
+    history->setVisible(m_shown.schedule.history);
+    for (const auto& [key, field] : m_fields)
+        if (key->name == "history")
+            connect(static_cast<QCheckBox*>(field), &QCheckBox::toggled, history, &QWidget::setVisible);
+
     m_reminderLine = new QLabel;
     m_reminderLine->setObjectName(QStringLiteral("reminderLine"));
     m_message = new QLabel;
@@ -102,6 +115,7 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(history);
     layout->addWidget(m_reminderLine);
     layout->addWidget(m_message);
     layout->addWidget(buttons);

@@ -33,6 +33,14 @@ int rewriteFile(const QByteArray& path, const QByteArray& text) {
     return 0;
 }
 
+int appendToFile(const QByteArray& path, const QByteArray& text) {
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return EACCES;
+    const bool whole = file.write(text) == text.size() && file.flush();
+    file.close();
+    return whole ? 0 : EIO;
+}
+
 // QSaveFile names and removes its own temporary files.
 void removeStaleSaves(const QByteArray&) {}
 

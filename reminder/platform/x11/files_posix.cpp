@@ -142,4 +142,17 @@ void removeStaleSaves(const QByteArray& path) {
     if (!target.isEmpty()) removeStaleBeside(target);
 }
 
+// O_APPEND puts each write at the end as it is made: lines of two writers
+// never mix, whatever the other does.
+int appendToFile(const QByteArray& path, const QByteArray& text) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    ssize_t written = -1;
+    do written = ::write(fd, text.constData(), size_t(text.size()));
+    while (written < 0 && errno == EINTR);
+    int error = written < 0 ? errno : written != text.size() ? EIO : 0;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
 }  // namespace reminder::platform

@@ -1,6 +1,7 @@
 // The settings files where XDG puts them: $XDG_CONFIG_HOME (or ~/.config),
 // then every folder of $XDG_CONFIG_DIRS (or /etc/xdg), each with
-// pauzio/pauzio.conf.
+// pauzio/pauzio.conf; the history of breaks under $XDG_DATA_HOME (or
+// ~/.local/share).
 #include <QDir>
 #include <QStringList>
 
@@ -22,6 +23,14 @@ std::string configHome() {
     const std::string home = envOr("XDG_CONFIG_HOME", "");
     if (!home.empty() && home.front() == '/') return home;
     return envOr("HOME", QDir::homePath().toStdString()) + "/.config";
+}
+
+std::string historyFile() {
+    // A relative $XDG_DATA_HOME counts as unset, as XDG asks.
+    const std::string home = envOr("XDG_DATA_HOME", "");
+    const std::string data =
+        !home.empty() && home.front() == '/' ? home : envOr("HOME", QDir::homePath().toStdString()) + "/.local/share";
+    return data + "/pauzio/history.csv";
 }
 
 std::vector<std::string> settingsFiles() {
