@@ -75,20 +75,36 @@ private:
 SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(hooks)), m_shown(valuesInFiles()) {
     setObjectName(QStringLiteral("settingsWindow"));
     setWindowTitle(QStringLiteral("Pauzio 设置"));
-    auto* form = new QFormLayout;
+    // Two columns, the numbers and the switches, so that every key fits a
+    // small or scaled screen; Tab goes down the first, then the second.
+    auto* numbers = new QFormLayout;
+    auto* switches = new QVBoxLayout;
+    std::vector<QWidget*> numberFields, switchFields;
     for (const SettingKey& key : settingKeys()) {
         QWidget* field = fieldFor(key);
         field->setObjectName(q(key.name));
         m_fields.emplace_back(&key, field);
-        if (key.kind == SettingKey::Kind::flag)
-            form->addRow(field);
-        else
-            form->addRow(labelFor(key), field);
+        if (key.kind == SettingKey::Kind::flag) {
+            switches->addWidget(field);
+            switchFields.push_back(field);
+        } else {
+            numbers->addRow(labelFor(key), field);
+            numberFields.push_back(field);
+        }
     }
     m_autostart = new QCheckBox(QStringLiteral("登录后自动启动"));
     m_autostart->setObjectName(QStringLiteral("autostart"));
     m_autostart->setChecked(m_shown.autostart);
-    form->addRow(m_autostart);
+    switches->addWidget(m_autostart);
+    switches->addStretch();
+    switchFields.push_back(m_autostart);
+    std::vector<QWidget*> order = numberFields;
+    order.insert(order.end(), switchFields.begin(), switchFields.end());
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    auto* form = new QHBoxLayout;
+    form->addLayout(numbers);
+    form->addSpacing(12);
+    form->addLayout(switches);
 
     // The history's chart, while the history is kept (or about to be).
     auto* history = new HistoryPanel(readHistory(platform::historyFile()).value_or(std::string()),
