@@ -20,6 +20,8 @@ struct Schedule {
     bool trayMenu = false;             // the tray icon has a menu to steer the breaks
     bool holdWhileFullScreen = false;  // a break waits while a window is full screen or do-not-disturb is on
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
+    bool strict = false;               // no Escape and no skip; postpones bounded by strictPostpones
+    int strictPostpones = 1;           // with strict, postpones of one break in a row
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -65,6 +65,7 @@ void Reminder::postpone(Millis by) {
         m_skipNext = true;
     }
     m_held.reset();
+    ++m_postponesInRow;
     m_postponedTo = from + by;
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
@@ -73,6 +74,7 @@ void Reminder::postpone(Millis by) {
 
 void Reminder::skip() {
     if (m_state != State::armed) return;
+    m_postponesInRow = 0;
     if (m_held) {
         m_held.reset();
     } else if (m_postponedTo) {
@@ -210,6 +212,7 @@ void Reminder::armOnce(rt::TickSource& timer, Millis at) {
 }
 
 void Reminder::clearSteering() {
+    m_postponesInRow = 0;
     m_held.reset();
     m_skipNext = false;
     m_postponedTo.reset();

@@ -30,6 +30,11 @@ constexpr SettingKey kKeys[] = {
      "a held break opens anyway after waiting this many minutes", &Schedule::holdLimitMinutes, nullptr},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
+    {"strict", Kind::flag, 0, 0, false, "", "",
+     "Escape does not end a break, a break cannot be skipped, and it can be postponed only strict_postpones times",
+     nullptr, &Schedule::strict},
+    {"strict_postpones", Kind::number, 0, 10, false, "times", "",
+     "with strict, how many times in a row a break can be postponed", &Schedule::strictPostpones, nullptr},
 };
 
 std::string_view trimmed(std::string_view text) {

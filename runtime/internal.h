@@ -90,6 +90,7 @@ public:
     std::map<int, WindowObserver> windowObservers;
     int lastObserver = 0;
     std::map<WindowId, std::function<std::vector<TrayMenuItem>()>> trayMenus;
+    std::map<WindowId, std::function<bool()>> closeHolds;
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded

@@ -299,7 +299,7 @@ private slots:
             << QStringList{
                    "user.conf: [reminder] interval is not a known key (interval_minutes, "
                    "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, "
-                   "hold_while_fullscreen, hold_limit_minutes, all_screens); ignored"};
+                   "hold_while_fullscreen, hold_limit_minutes, all_screens, strict, strict_postpones); ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5
