@@ -31,8 +31,8 @@ constexpr SettingKey kKeys[] = {
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
     {"strict", Kind::flag, 0, 0, false, "", "",
-     "Escape does not end a break, a break cannot be skipped, and it can be postponed only strict_postpones times",
-     nullptr, &Schedule::strict},
+     "breaks run to their end: no Escape, no skip, and only strict_postpones postpones in a row", nullptr,
+     &Schedule::strict},
     {"strict_postpones", Kind::number, 0, 10, false, "times", "",
      "with strict, how many times in a row a break can be postponed", &Schedule::strictPostpones, nullptr},
 };
