@@ -23,16 +23,11 @@ hour=20000
 harness_private_bus
 harness_start 1920x1080
 
-steer() {
-    out=$(timeout 10 "$PAUZIO" "$@" 2>"$work/err")
-    code=$?
-    err=$(cat "$work/err")
-    harness_log "pauzio $*: $code, '$out' '$err'"
-}
+# A steering option refused with this line.
 refused() {
     local line=$1
     shift
-    steer "$@"
+    harness_steer "$@"
     ((code == 1)) || harness_fail "pauzio $* ended with $code, expected 1"
     [[ $err == "pauzio: $line" ]] || harness_fail "pauzio $* said '$err', expected 'pauzio: $line'"
 }
@@ -94,7 +89,7 @@ still_up Escape
 wmctrl -i -c "$rest"
 still_up "the window manager's close"
 refused "strict mode is on: a break cannot be skipped" --skip
-steer --postpone
+harness_steer --postpone
 ((code == 0)) || harness_fail "the first --postpone was refused: $err"
 harness_wait 3 harness_gone "$rest" || harness_fail "--postpone did not close the break"
 
