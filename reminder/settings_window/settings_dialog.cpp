@@ -5,8 +5,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace reminder::detail {
 namespace {
@@ -20,11 +24,17 @@ struct Wording {
     std::string_view label;
 };
 constexpr Wording kWordings[] = {
-    {"interval_minutes", "每隔多久休息一次"}, {"break_minutes", "每次休息多久"},
-    {"notice_seconds", "休息前多久提醒"},     {"away_minutes", "离开多久算作休息"},
-    {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
-    {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
+    {"interval_minutes", "每隔多久休息一次"},
+    {"break_minutes", "每次休息多久"},
+    {"notice_seconds", "休息前多久提醒"},
+    {"away_minutes", "离开多久算作休息"},
+    {"all_screens", "休息时遮住所有显示器"},
+    {"postpone_minutes", "推迟一次休息多久"},
+    {"tray_menu", "托盘图标的右键菜单"},
+    {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
     {"hold_limit_minutes", "最多推迟多久"},
+    {"strict", "严格模式：不能跳过或提前结束休息"},
+    {"strict_postpones", "严格模式下最多连续推迟几次"},
 };
 
 QString labelFor(const SettingKey& key) {
@@ -34,7 +44,9 @@ QString labelFor(const SettingKey& key) {
 }
 
 QString unitWord(const SettingKey& key) {
-    return key.unit == "seconds" ? QStringLiteral("秒") : key.unit == "minutes" ? QStringLiteral("分钟") : q(key.unit);
+    if (key.unit == "seconds") return QStringLiteral("秒");
+    if (key.unit == "minutes") return QStringLiteral("分钟");
+    return key.unit == "times" ? QStringLiteral("次") : q(key.unit);
 }
 
 // A whole number in min..max, or 0 for off: what lies between 0 and min is
@@ -98,8 +110,20 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* fields = new QWidget;
+    fields->setLayout(form);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("fields"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // The fields take the keyboard, in their order; the area itself never.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(fields);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(scroll);
     layout->addWidget(m_reminderLine);
     layout->addWidget(m_message);
     layout->addWidget(buttons);
@@ -109,6 +133,20 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     checkLengths();
     // A long message wraps within the window's width instead of widening it.
     m_message->setMaximumWidth(form->sizeHint().width());
+    fitFields(scroll, fields);
+}
+
+void SettingsDialog::fitFields(QScrollArea* scroll, QWidget* fields) {
+    // Every field at once where the screen has room; on a screen too low
+    // for them (a small one, scaled) they scroll, and the window with its
+    // buttons stays whole on it. The window manager's frame is not known
+    // before the window is shown: three lines of text are kept for it.
+    const QSize wanted = fields->sizeHint();
+    const int around = layout()->sizeHint().height() - scroll->sizeHint().height() + 3 * fontMetrics().height();
+    const int room = screen()->availableGeometry().height() - around;
+    const bool scrolls = wanted.height() > room;
+    const int bar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    scroll->setFixedSize(wanted.width() + bar, scrolls ? std::max(room, fontMetrics().height() * 4) : wanted.height());
 }
 
 QWidget* SettingsDialog::fieldFor(const SettingKey& key) {
