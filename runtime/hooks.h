@@ -1,7 +1,8 @@
 // What the runtime offers a layer above it that is not a form: the clock
 // every timer runs on, timers of its own, a decorator for one unit's timer,
-// an observer of windows shown and gone, and covers over the monitors
-// other than the primary one. Plain C++: no Qt type shows here.
+// an observer of windows shown and gone, a hold on the person's close of a
+// window, and covers over the monitors other than the primary one. Plain
+// C++: no Qt type shows here.
 #pragma once
 
 #include <cstdint>
