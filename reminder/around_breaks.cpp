@@ -34,6 +34,8 @@ struct AroundBreaks {
     std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
     HoldSources hold = desktopHoldSources();
     MediaPause media;
+    // The break that is up opened under strict: the person does not close it.
+    bool strictBreak = false;
 };
 
 AroundBreaks& around() {
@@ -52,8 +54,12 @@ void showNoticeText(const std::string& body, int seconds) {
     const auto& s = around();
     const int minutes = s.settings.postponeMinutes;
     std::vector<platform::NoticeAction> actions;
-    if (s.targets.postponeText) actions.push_back({"postpone", s.targets.postponeText(minutes)});
-    if (!s.targets.skipText.empty()) actions.push_back({"skip", std::string(s.targets.skipText)});
+    // Only what can be done: strict leaves out skip, and postpone once the
+    // break has been put off as often as it may be.
+    if (s.targets.postponeText && canSteer(Steering::postpone))
+        actions.push_back({"postpone", s.targets.postponeText(minutes)});
+    if (!s.targets.skipText.empty() && canSteer(Steering::skip))
+        actions.push_back({"skip", std::string(s.targets.skipText)});
     s.notices.show(std::string(s.targets.noticeTitle), body, seconds, actions, [](const std::string& key) {
         if (key == "postpone") steer(Steering::postpone);
         if (key == "skip") steer(Steering::skip);
@@ -150,9 +156,16 @@ void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed why) {
         s.media.breakEnded();
         rt::uncoverScreens();
         programHistory().gone(why);
+        s.strictBreak = false;
+        // A postponed break comes back as the same break; one that ended
+        // any other way starts the count of postpones afresh.
+        if (why != rt::Closed::bySteering && s.reminder) s.reminder->breakEnded();
         return;
     }
     programHistory().shown();
+    // Latched as the break opens, as its label was written: a change of the
+    // settings during the break takes effect from the next one.
+    s.strictBreak = launch().schedule.strict;
     if (s.reminder) s.reminder->withdrawNotice();
     if (s.settings.allScreens) rt::coverOtherScreens(window);
     if (s.settings.pauseMedia) s.media.breakOpened();
@@ -202,6 +215,7 @@ void attach(const Schedule& settings, const Targets& targets) {
     // Once per process: the program may be started again in it (the tests).
     static const int observer = rt::observeWindows(detail::windowShownOrGone);
     (void)observer;
+    rt::holdClosed(targets.breakWindow, [] { return detail::around().strictBreak; });
     detail::watchAway(s.settings.awayMinutes);
     detail::setHoldLimit(s.settings.holdLimitMinutes);
     detail::programHistory().setHoldCause([] { return std::string(detail::holdCause(detail::around().hold)); });

@@ -81,7 +81,8 @@ DESCRIPTION
     Once Start (开始) is clicked, Pauzio covers the primary screen with a
     chart of office stretches and a countdown at every full interval from
     that click: by default five minutes every hour. Escape ends a break
-    early. Minimised, the window waits in the tray.
+    early, except with strict=true. Minimised, the window waits in the
+    tray.
 
     One copy runs in a session. Started again, Pauzio hands over to the
     copy that runs (on the session bus, as io.github.pauzio.Pauzio) and
@@ -109,7 +110,8 @@ OPTIONS
         comes postpone_minutes later, 5 by default.
     --skip
         The running copy's coming break does not open (one that is up
-        closes); the next one comes at its time.
+        closes); the next one comes at its time. Refused with
+        strict=true.
     --break-now
         The running copy opens a break at once.
     --pause MINUTES

@@ -23,6 +23,8 @@ struct Schedule {
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
     bool pauseMedia = false;           // the media players that play are paused for a break
     bool history = false;              // each break is recorded in the history file
+    bool strict = false;               // no Escape and no skip; postpones bounded by strictPostpones
+    int strictPostpones = 1;           // with strict, postpones of one break in a row
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -72,6 +72,7 @@ void Reminder::postpone(Millis by) {
     }
     m_held.reset();
     tell(Hooks::Told::postponed, from);
+    ++m_postponesInRow;
     m_postponedTo = from + by;
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
@@ -83,6 +84,7 @@ void Reminder::skip() {
     if (m_state != State::armed) return;
     // A second skip of the same break skips nothing more.
     if (m_held || m_postponedTo || !m_skipNext) tell(Hooks::Told::skipped, m_held ? m_hooks.now() : *nextBreak());
+    m_postponesInRow = 0;
     if (m_held) {
         m_held.reset();
     } else if (m_postponedTo) {
@@ -238,6 +240,7 @@ void Reminder::armOnce(rt::TickSource& timer, Millis at) {
 }
 
 void Reminder::clearSteering() {
+    m_postponesInRow = 0;
     m_held.reset();
     m_skipNext = false;
     m_postponedTo.reset();

@@ -103,6 +103,11 @@ public:
     bool held() const { return static_cast<bool>(m_held); }
     // Until when a paused reminder waits.
     std::optional<Millis> pausedUntil() const;
+    // How many times in a row the coming break (or the one up) has been
+    // postponed: none once a break has ended other than by postponing
+    // (breakEnded), time away counted as one, or the reminder was armed.
+    int postponesInRow() const { return m_postponesInRow; }
+    void breakEnded() { m_postponesInRow = 0; }
 
 private:
     Millis nextGridTick() const;
@@ -125,6 +130,7 @@ private:
     std::optional<Millis> m_postponedTo;
     std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
+    int m_postponesInRow = 0;
     void pressStartStop();
     void changed() const;
     void tell(Hooks::Told what, Millis due);

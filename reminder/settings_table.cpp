@@ -37,6 +37,11 @@ constexpr SettingKey kKeys[] = {
      &Schedule::allScreens},
     {"pause_media", Kind::flag, 0, 0, false, "", "",
      "music and videos that play are paused for a break and play again after it", nullptr, &Schedule::pauseMedia},
+    {"strict", Kind::flag, 0, 0, false, "", "",
+     "breaks run to their end: no Escape, no skip, and only strict_postpones postpones in a row", nullptr,
+     &Schedule::strict},
+    {"strict_postpones", Kind::number, 0, 10, false, "times", "",
+     "with strict, how many times in a row a break can be postponed", &Schedule::strictPostpones, nullptr},
 };
 
 std::string_view trimmed(std::string_view text) {

@@ -2,6 +2,8 @@
 // lines of what was done are said here once, for every road in.
 #include "steering.h"
 
+#include <optional>
+
 #include "around_breaks.h"
 #include "status_line.h"
 
@@ -19,6 +21,19 @@ Steered noComingBreak(const char* what) {
     return {false, "the reminder is " + status() + ": there is no break to " + what};
 }
 
+// Under strict a break is never skipped, and put off only so often in a
+// row: why not now, or nothing where strict allows it.
+std::optional<std::string> strictRefusal(Steering steering, const Reminder& reminder) {
+    const Schedule& schedule = launch().schedule;
+    if (!schedule.strict) return std::nullopt;
+    if (steering == Steering::skip) return "strict mode is on: a break cannot be skipped";
+    if (steering != Steering::postpone || reminder.postponesInRow() < schedule.strictPostpones) return std::nullopt;
+    if (schedule.strictPostpones == 0) return "strict mode is on: a break cannot be postponed";
+    const int times = schedule.strictPostpones;
+    return "strict mode is on: this break has been postponed " + std::to_string(times) +
+           (times == 1 ? " time" : " times") + " in a row, as often as strict_postpones allows";
+}
+
 }  // namespace
 
 bool canSteer(Steering steering) {
@@ -26,7 +41,7 @@ bool canSteer(Steering steering) {
     switch (steering) {
         case Steering::postpone:
         case Steering::skip:
-            return armed(reminder);
+            return armed(reminder) && !strictRefusal(steering, *reminder);
         case Steering::breakNow:
             return reminder && !breakIsUp();
         case Steering::pause:
@@ -47,17 +62,20 @@ Steered steer(Steering steering, int pauseMinutes) {
     Reminder* reminder = current();
     switch (steering) {
         case Steering::postpone:
-            if (!canSteer(steering)) return noComingBreak("postpone");
+            if (!armed(reminder)) return noComingBreak("postpone");
+            if (auto refusal = strictRefusal(steering, *reminder)) return {false, *refusal};
             // From now, for a break that is up: it closes and comes back.
             reminder->postpone(launch().schedule.postponeMinutes * kMinute);
             if (breakIsUp()) closeBreak();
             return {true, status()};
         case Steering::skip:
-            if (!canSteer(steering)) return noComingBreak("skip");
+            if (!armed(reminder)) return noComingBreak("skip");
+            if (auto refusal = strictRefusal(steering, *reminder)) return {false, *refusal};
             // A break that is up is the one skipped; the next keeps its time.
-            if (breakIsUp())
+            if (breakIsUp()) {
+                reminder->breakEnded();
                 closeBreak();
-            else
+            } else
                 reminder->skip();
             return {true, "skipped; " + status()};
         case Steering::breakNow:

@@ -27,7 +27,8 @@ Steered steer(Steering steering, int pauseMinutes = 0);
 // A pause ends now: armed again from this moment, as at its end.
 Steered resumeFromPause();
 
-// Whether a verb would do something now: the tray greys what would not.
+// Whether a verb would do something now: the tray greys what would not,
+// and the notice leaves out its button.
 bool canSteer(Steering steering);
 bool canResume();
 

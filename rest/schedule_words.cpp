@@ -20,7 +20,10 @@ std::string intervalWords(int minutes) {
 std::string breakWords(int minutes) { return chineseNumeral(minutes) + "分钟"; }
 
 std::string restInstructions(const reminder::Schedule& schedule) {
-    return "请休息" + breakWords(schedule.breakMinutes) + "后屏幕自动关闭\r\n或激活窗口状态下按ESC键退出全屏";
+    // Under strict Escape does not end the break: the second line does not
+    // offer it.
+    const char* second = schedule.strict ? "倒计时结束后自动退出全屏" : "或激活窗口状态下按ESC键退出全屏";
+    return "请休息" + breakWords(schedule.breakMinutes) + "后屏幕自动关闭\r\n" + second;
 }
 
 std::string countdownPrefix(const reminder::Schedule& schedule) { return restInstructions(schedule) + "\r\n倒计时:"; }

@@ -17,7 +17,8 @@ std::string intervalWords(int minutes);  // "1小时", "50分钟"
 std::string breakWords(int minutes);     // "五分钟", "三分钟"
 
 // The rest label's two instruction lines, and the countdown's prefix: the
-// same lines and "倒计时:" on a third.
+// same lines and "倒计时:" on a third. The second line offers Escape,
+// except under strict, where it says the break ends by itself.
 std::string restInstructions(const reminder::Schedule& schedule);
 std::string countdownPrefix(const reminder::Schedule& schedule);
 

@@ -1,7 +1,8 @@
 // What the runtime offers a layer above it that is not a form: the clock
 // every timer runs on, timers of its own, a decorator for one unit's timer,
-// an observer of windows shown and gone, and covers over the monitors
-// other than the primary one. Plain C++: no Qt type shows here.
+// an observer of windows shown and gone, a hold on the person's close of a
+// window, and covers over the monitors other than the primary one. Plain
+// C++: no Qt type shows here.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,14 @@ void decorateTimer(UnitRef unit, TimerDecorator decorator);
 using WindowObserver = std::function<void(WindowId, bool shown, Closed why)>;
 int observeWindows(WindowObserver observer);
 void stopObservingWindows(int observer);
+
+// While holds() says so, the person cannot close the window: Escape and the
+// window manager's close do nothing, and the window ends only by its
+// program. Where the window is not shown as it asked to be (no window
+// manager runs, or the window manager refused it full screen), the person
+// closes it as ever: such a window may hide what they need and they must
+// not be stuck behind it. Null: closes as ever.
+void holdClosed(WindowId window, std::function<bool()> holds);
 
 // A line of a tray icon's menu: its text (empty: a separator), whether it
 // can be chosen, and what choosing it does.

@@ -92,6 +92,7 @@ public:
     int lastObserver = 0;
     std::map<WindowId, std::function<std::vector<TrayMenuItem>()>> trayMenus;
     std::map<WindowId, std::function<std::string()>> trayTipLines;
+    std::map<WindowId, std::function<bool()>> closeHolds;
 
     LoadedWindow* find(WindowId id);
     LoadedWindow& require(WindowId id);  // fatal error if not loaded

@@ -67,6 +67,9 @@ void Runtime::requestQuit() {
 void Runtime::requestClose(WindowId id) {
     LoadedWindow* w = find(id);
     if (!w || w->destroying) return;
+    if (const auto hold = closeHolds.find(id);
+        hold != closeHolds.end() && hold->second() && w->host && platform::shownAsAsked(topLevel(w->host)))
+        return;
     // No handler can refuse: query-close is raised and the close goes ahead.
     raise(id, kWindowUnit, event::queryClose);
     destroy(id, Closed::byPerson);
@@ -340,5 +343,13 @@ int observeWindows(WindowObserver observer) {
 }
 
 void stopObservingWindows(int observer) { Runtime::get().windowObservers.erase(observer); }
+
+void holdClosed(WindowId window, std::function<bool()> holds) {
+    auto& closeHolds = Runtime::get().closeHolds;
+    if (holds)
+        closeHolds[window] = std::move(holds);
+    else
+        closeHolds.erase(window);
+}
 
 }  // namespace rt

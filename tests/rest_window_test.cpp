@@ -1,6 +1,6 @@
 // The rest window and its countdown in simulated time: the worked sequence,
-// label centring, snapping back, Escape, the main window's enabled state and
-// the picture.
+// label centring, snapping back, Escape (and strict mode, which holds it
+// back), the main window's enabled state and the picture.
 #include <QPainter>
 #include <QScreen>
 
@@ -191,6 +191,59 @@ private slots:
                     [modifiers] { QTest::keyClick(restHost(), Qt::Key_Escape, Qt::KeyboardModifiers(modifiers)); });
         run.runThroughFirstBreak();
         QCOMPARE(toList(run.closed), QList<Millis>{kFirstBreak + (closes ? 10 * second : 301 * second)});
+    }
+
+    // Under strict neither Escape nor the window manager's close ends a
+    // break, and its label's second line says it ends by itself; a change
+    // of the key during a break counts from the next one. Each break gets
+    // its close 10 s in.
+    void strictHoldsTheBreakToItsEnd_data() {
+        QTest::addColumn<bool>("strictBefore");
+        QTest::addColumn<bool>("strictDuring");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<QList<bool>>("held");
+        QTest::addRow("Escape") << false << false << true << QList<bool>{false, false};
+        QTest::addRow("the window manager's close") << false << false << false << QList<bool>{false, false};
+        QTest::addRow("strict, Escape") << true << true << true << QList<bool>{true, true};
+        QTest::addRow("strict, the window manager's close") << true << true << false << QList<bool>{true, true};
+        QTest::addRow("strict turned on during a break") << false << true << true << QList<bool>{false, true};
+        QTest::addRow("strict turned off during a break") << true << false << true << QList<bool>{true, false};
+    }
+
+    void strictHoldsTheBreakToItsEnd() {
+        QFETCH(bool, strictBefore);
+        QFETCH(bool, strictDuring);
+        QFETCH(bool, byEscape);
+        QFETCH(QList<bool>, held);
+        const auto strictLaunch = [](bool strict) {
+            reminder::Launch launch;
+            launch.schedule.strict = strict;
+            return launch;
+        };
+        rt::testing::setLaunch(strictLaunch(strictBefore));
+        ProgramRun run;
+        run.clickStartStop(0);
+        QStringList secondLines;
+        for (const Millis opens : {1 * hour, 2 * hour}) {
+            run.at(opens + 1500, [&] { secondLines << labelCaption().split("\r\n").value(1); });
+            run.at(opens + 10 * second, [byEscape] {
+                if (byEscape)
+                    QTest::keyClick(restHost(), Qt::Key_Escape);
+                else
+                    restHost()->close();
+            });
+        }
+        run.at(1 * hour + 5 * second, [&] { rt::testing::setLaunch(strictLaunch(strictDuring)); });
+        run.run(2 * hour + 6 * minute);
+        rt::testing::setLaunch({});
+        QList<Millis> closed;
+        QStringList lines;
+        for (int i = 0; i < 2; ++i) {
+            closed << (i + 1) * hour + (held[i] ? 301 * second : 10 * second);
+            lines << (held[i] ? "倒计时结束后自动退出全屏" : "或激活窗口状态下按ESC键退出全屏");
+        }
+        QCOMPARE(toList(run.closed), closed);
+        QCOMPARE(secondLines, lines);
     }
 
     void theMainWindowIsDisabledDuringTheBreak_data() {

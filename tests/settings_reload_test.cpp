@@ -15,6 +15,7 @@
 
 #include "around_breaks.h"
 #include "countdown.h"
+#include "later_launch.h"
 #include "live_settings.h"
 #include "program_fixture.h"
 #include "schedule_seams.h"
@@ -363,6 +364,29 @@ private slots:
         reminder::detail::install({.mediaPlayers = reminder::detail::MediaPause::desktopPlayers()});
         QCOMPARE(toTimes(searched), Times{1 * hour});
         QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
+    }
+
+    // Strict turned on in the file: a skip is refused from then, and the
+    // next break's Escape and label go with it; turned off, both are back.
+    void strictFollows() {
+        SettingsRun run;
+        run.clickStartStop(0);
+        run.edit(10 * minute, "[reminder]\nstrict=true\n");
+        QStringList said, secondLines;
+        run.at(20 * minute,
+               [&] { said << QString::fromStdString(app::instanceHooks().steer(reminder::Steering::skip, 0).line); });
+        run.at(1 * hour + 10 * second, [&] {
+            secondLines << labelCaption().split("\r\n").value(1);
+            QTest::keyClick(restHost(), Qt::Key_Escape);
+        });
+        run.edit(1 * hour + 10 * minute, "[reminder]\nstrict=false\n");
+        run.at(1 * hour + 20 * minute,
+               [&] { said << QString::fromStdString(app::instanceHooks().steer(reminder::Steering::skip, 0).line); });
+        run.run(2 * hour + 10 * minute);
+        QCOMPARE(said, (QStringList{"strict mode is on: a break cannot be skipped", "skipped; next break at 11:00"}));
+        QCOMPARE(secondLines, QStringList{"倒计时结束后自动退出全屏"});
+        QCOMPARE(toTimes(run.opened), Times{1 * hour});
+        QCOMPARE(toTimes(run.closed), Times{1 * hour + 301 * second});
     }
 
     // What is not allowed gets the line it gets at start and is ignored;

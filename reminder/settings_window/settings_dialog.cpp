@@ -6,8 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 
 #include "history_chart.h"
@@ -32,6 +36,7 @@ constexpr Wording kWordings[] = {
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
     {"hold_limit_minutes", "休息最多等多久"}, {"hold_while_in_call", "通话中推迟休息"},
     {"pause_media", "休息时暂停音乐和视频"},  {"history", "记录每次休息"},
+    {"strict", "严格模式：不能跳过休息"},     {"strict_postpones", "严格时最多连续推迟"},
 };
 
 QString labelFor(const SettingKey& key) {
@@ -41,7 +46,9 @@ QString labelFor(const SettingKey& key) {
 }
 
 QString unitWord(const SettingKey& key) {
-    return key.unit == "seconds" ? QStringLiteral("秒") : key.unit == "minutes" ? QStringLiteral("分钟") : q(key.unit);
+    if (key.unit == "seconds") return QStringLiteral("秒");
+    if (key.unit == "minutes") return QStringLiteral("分钟");
+    return key.unit == "times" ? QStringLiteral("次") : q(key.unit);
 }
 
 // A whole number in min..max, or 0 for off: what lies between 0 and min is
@@ -129,8 +136,20 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* fields = new QWidget;
+    fields->setLayout(form);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("fields"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // The fields take the keyboard, in their order; the area itself never.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(fields);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(scroll);
     layout->addWidget(history);
     layout->addWidget(m_reminderLine);
     layout->addWidget(m_message);
@@ -142,6 +161,7 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     // A long message wraps within the window's width instead of widening it.
     m_message->setMaximumWidth(form->sizeHint().width());
     for (QCheckBox* box : findChildren<QCheckBox*>()) box->installEventFilter(this);
+    fitFields(scroll, fields);
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -153,6 +173,19 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     // flips it; the press does what Enter does in any field.
     if (event->type() == QEvent::KeyPress) keyPressEvent(key);
     return true;
+}
+
+void SettingsDialog::fitFields(QScrollArea* scroll, QWidget* fields) {
+    // Every field at once where the screen has room; on a screen too low
+    // for them (a small one, scaled) they scroll, and the window with its
+    // buttons stays whole on it. The window manager's frame is not known
+    // before the window is shown: three lines of text are kept for it.
+    const QSize wanted = fields->sizeHint();
+    const int around = layout()->sizeHint().height() - scroll->sizeHint().height() + 3 * fontMetrics().height();
+    const int room = screen()->availableGeometry().height() - around;
+    const bool scrolls = wanted.height() > room;
+    const int bar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    scroll->setFixedSize(wanted.width() + bar, scrolls ? std::max(room, fontMetrics().height() * 4) : wanted.height());
 }
 
 QWidget* SettingsDialog::fieldFor(const SettingKey& key) {

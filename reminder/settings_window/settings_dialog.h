@@ -14,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace reminder::detail {
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     QWidget* fieldFor(const SettingKey& key);
+    void fitFields(QScrollArea* scroll, QWidget* fields);
     SettingsValues chosen() const;
     // 保存 only while the break is shorter than the interval, with a line
     // that says why not.

@@ -35,6 +35,11 @@ struct TopLevel {
 // the toolkit's stay-on-top hint.
 bool keepAbove(TopLevel window, bool coversPrimaryScreen);
 
+// Whether the window is shown as it asked to be: a window manager runs, and
+// a full-screen window that keepAbove keeps is shown full screen. True
+// where the platform cannot tell.
+bool shownAsAsked(TopLevel window);
+
 // The window is about to be destroyed: whatever keepAbove started for it
 // ends. Windows the seam does not know are ignored.
 void forget(TopLevel window);

@@ -311,3 +311,16 @@ harness_sni_item() {
         string:RegisteredStatusNotifierItems 2>/dev/null | sed -n 's/.*string "\(.*\)".*/\1/p' | head -1
 }
 harness_sni_registered() { [[ -n "$(harness_sni_item)" ]]; }
+
+# Runs pauzio with these options, as a later launch steering the running
+# copy: its standard output in $out, its standard error in $err, its exit
+# code in $code.
+harness_steer() {
+    local errfile
+    errfile=$(mktemp)
+    out=$(timeout 10 "$PAUZIO" "$@" 2>"$errfile")
+    code=$?
+    err=$(cat "$errfile")
+    rm -f "$errfile"
+    harness_log "pauzio $*: $code, '$out' '$err'"
+}

@@ -19,14 +19,7 @@ hour=8000
 harness_private_bus
 harness_start 1920x1080
 
-# Runs pauzio with these options: its standard output in $out, its
-# standard error in $err, its exit code in $code.
-steer() {
-    out=$(timeout 10 "$PAUZIO" "$@" 2>"$work/err")
-    code=$?
-    err=$(cat "$work/err")
-    harness_log "pauzio $*: $code, '$out' '$err'"
-}
+steer() { harness_steer "$@"; }
 # steer, then expect that exit code and that one line on standard error.
 refused() {
     local expected=$1 line=$2

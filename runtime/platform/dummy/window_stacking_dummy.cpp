@@ -6,6 +6,8 @@ namespace rt::detail::platform {
 
 bool keepAbove(TopLevel, bool) { return false; }
 
+bool shownAsAsked(TopLevel) { return true; }
+
 void forget(TopLevel) {}
 
 void hideFromTaskbar(TopLevel) {}

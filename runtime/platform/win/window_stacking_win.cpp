@@ -12,6 +12,10 @@ bool keepAbove(TopLevel window, bool) {
     return true;
 }
 
+// The system's own window manager always runs, and a topmost window the
+// size of the screen is never refused.
+bool shownAsAsked(TopLevel) { return true; }
+
 void forget(TopLevel) {}
 
 void hideFromTaskbar(TopLevel window) {

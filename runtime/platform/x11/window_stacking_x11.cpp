@@ -67,6 +67,12 @@ public:
         if (w.keeping.fullScreen) m_refusalWatch->start();
     }
 
+    // Shown again in the plain form: the window manager refused full screen.
+    bool shownPlain(xcb_window_t window) const {
+        return std::any_of(m_windows.begin(), m_windows.end(),
+                           [&](const Watched& o) { return o.window == window && o.shownPlain; });
+    }
+
     void forget(xcb_window_t window) {
         for (const Watched& w : m_windows)
             if (w.window == window && w.focusesItself()) giveFocusBack(w);
@@ -375,6 +381,13 @@ bool keepAbove(TopLevel window, bool coversPrimaryScreen) {
     stayInFront().watch(c, {.window = id, .keeping = keeping, .qt = window.window});
     if (mapped) stayInFront().whenMapped(id);
     return true;
+}
+
+bool shownAsAsked(TopLevel window) {
+    xcb_connection_t* c = connection();
+    // No X server (an offscreen run): there is no window manager to fail.
+    if (!c) return true;
+    return !windowManagerName(c).empty() && !stayInFront().shownPlain(static_cast<xcb_window_t>(window.native));
 }
 
 void forget(TopLevel window) { stayInFront().forget(static_cast<xcb_window_t>(window.native)); }
