@@ -31,6 +31,7 @@ struct AroundBreaks {
     AwaySources awaySources = watchDesktopAway;
     std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
     HoldSources hold = desktopHoldSources();
+    std::function<std::int64_t(int)> shortInterval = [](int minutes) { return minutes * std::int64_t{60'000}; };
 };
 
 AroundBreaks& around() {
@@ -65,6 +66,26 @@ void showHeldNotice() {
     if (!around().targets.heldText.empty()) showNoticeText(std::string(around().targets.heldText), 0);
 }
 
+std::string shortSecondsText(int seconds) { return std::to_string(seconds) + " 秒"; }
+
+// A short break for short_seconds; it tells nobody when it ends: the
+// reminder's grid goes on by itself.
+void openShortBreak() {
+    const auto& s = around().settings;
+    rt::showShortBreak({.line = "看向远处，放松眼睛",
+                        .seconds = s.shortSeconds,
+                        .secondsText = shortSecondsText,
+                        .everyScreen = s.allScreens});
+}
+
+// The short break's windows built ahead while short breaks are on, and
+// its interval on the reminder.
+void followShortBreaks() {
+    auto& s = around();
+    if (s.settings.shortIntervalMinutes > 0) rt::prepareShortBreak(s.settings.allScreens);
+    if (s.reminder) s.reminder->setShortInterval(s.shortInterval(s.settings.shortIntervalMinutes));
+}
+
 std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std::function<void()> openBreak) {
     auto reminder = std::make_unique<Reminder>(Reminder::Hooks{
         .makeTicks = makeTicks,
@@ -83,9 +104,12 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
             },
         .showHeldNotice = showHeldNotice,
         .pressStartStop = around().targets.pressStartStop,
+        .openShortBreak = openShortBreak,
+        .shortBreakShown = rt::shortBreakShown,
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
+    followShortBreaks();
     // Forgotten with its window's timer.
     struct Owned final : rt::TickSource {
         std::unique_ptr<Reminder> reminder;
@@ -125,6 +149,8 @@ void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed) {
         return;
     }
     if (s.reminder) s.reminder->withdrawNotice();
+    // The long break comes instead of a short one that is up.
+    rt::closeShortBreak(rt::Closed::byProgram);
     if (s.settings.allScreens) rt::coverOtherScreens(window);
 }
 
@@ -150,6 +176,7 @@ void install(Surroundings surroundings) {
     if (surroundings.notices.show && surroundings.notices.withdraw) s.notices = std::move(surroundings.notices);
     if (surroundings.awaySources) s.awaySources = std::move(surroundings.awaySources);
     if (surroundings.awayThreshold) s.awayThreshold = std::move(surroundings.awayThreshold);
+    if (surroundings.shortInterval) s.shortInterval = std::move(surroundings.shortInterval);
 }
 
 }  // namespace detail
@@ -179,6 +206,7 @@ void followSettings(const Schedule& settings) {
     const bool awayChanged = settings.awayMinutes != s.settings.awayMinutes;
     s.settings = settings;
     if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
+    detail::followShortBreaks();
     if (awayChanged) detail::watchAway(settings.awayMinutes);
     detail::setHoldLimit(settings.holdLimitMinutes);
 }
@@ -199,5 +227,9 @@ bool breakIsUp() { return rt::isLoaded(detail::around().targets.breakWindow); }
 void closeBreak() {
     if (auto close = detail::around().targets.closeBreak; close && breakIsUp()) close();
 }
+
+bool shortBreakIsUp() { return rt::shortBreakShown(); }
+
+void closeShortBreak() { rt::closeShortBreak(rt::Closed::bySteering); }
 
 }  // namespace reminder

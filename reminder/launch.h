@@ -20,6 +20,9 @@ struct Schedule {
     bool trayMenu = false;             // the tray icon has a menu to steer the breaks
     bool holdWhileFullScreen = false;  // a break waits while a window is full screen or do-not-disturb is on
     int holdLimitMinutes = 60;         // how long such a break waits at most; 0: as long as it is held
+    // Short breaks between the long ones.
+    int shortIntervalMinutes = 0;  // a short break this often; 0: none
+    int shortSeconds = 20;         // length of a short break
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

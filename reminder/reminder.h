@@ -8,6 +8,8 @@
 // building each break ahead of its tick. A pause is the program's own Stop
 // and, at its end, the program's own Start, pressed through a hook, so the
 // caption and the timer say what they always say.
+// Short breaks, if on, come on a grid of their own from the same origin,
+// between the long ones (reminder/short_breaks.cpp).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,9 @@ public:
         // The program's own click on Start/Stop, which arms or disarms this
         // reminder through the timer's interval.
         std::function<void()> pressStartStop = nullptr;
+        // A short break opens, and whether one is up (null: none ever).
+        std::function<void()> openShortBreak = nullptr;
+        std::function<bool()> shortBreakShown = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -92,6 +97,20 @@ public:
     // Until when a paused reminder waits.
     std::optional<Millis> pausedUntil() const;
 
+    // A short break every this many milliseconds on the grid; 0: none.
+    // None within one such interval before a long break (the long one
+    // comes instead), none while a long break is up, waits or the reminder
+    // is paused.
+    void setShortInterval(Millis interval);
+    // The next short break before the next long one, or nothing.
+    std::optional<Millis> nextShortBreak() const;
+    // Whether the next break to come is a short one.
+    bool shortComesFirst() const;
+    // The coming short break (or the one up) comes this much later, or
+    // does not come: the next one keeps its place on the grid.
+    void postponeShort(Millis by);
+    void skipShort();
+
 private:
     Millis nextGridTick() const;
     void gridTick();
@@ -101,6 +120,11 @@ private:
     void withdraw();
     void armOnce(rt::TickSource& timer, Millis at);
     void clearSteering();
+    void planShort();
+    void planShortAt(Millis at);
+    void shortDue();
+    bool shortFits(Millis at) const;
+    Millis nextShortSlot(Millis after) const;
 
     Hooks m_hooks;
     std::unique_ptr<rt::TickSource> m_ticks, m_notice, m_postponed, m_resume, m_now;
@@ -114,6 +138,9 @@ private:
     std::shared_ptr<void> m_held;  // the watch of a break that waits
     Millis m_resumeAt = 0;
     void pressStartStop();
+    std::unique_ptr<rt::TickSource> m_short;
+    Millis m_shortInterval = 0;
+    std::optional<Millis> m_shortAt;  // the next short break, if one fits before the long one
 };
 
 }  // namespace reminder

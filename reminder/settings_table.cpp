@@ -28,6 +28,11 @@ constexpr SettingKey kKeys[] = {
      &Schedule::holdWhileFullScreen},
     {"hold_limit_minutes", Kind::number, 1, 1440, true, "minutes", "",
      "a held break opens anyway after waiting this many minutes", &Schedule::holdLimitMinutes, nullptr},
+    {"short_interval_minutes", Kind::number, 5, 60, true, "minutes", "",
+     "a short break for the eyes every this many minutes between the long ones", &Schedule::shortIntervalMinutes,
+     nullptr},
+    {"short_seconds", Kind::number, 10, 120, false, "seconds", "", "seconds a short break lasts",
+     &Schedule::shortSeconds, nullptr},
     {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
      &Schedule::allScreens},
 };

@@ -15,6 +15,13 @@ WallClock& wallClock() {
 
 std::string at(const Outlook& outlook) { return outlook.at ? timeOfDay(*outlook.at) : std::string(); }
 
+std::string shortClause(const Outlook& outlook, const char* words) {
+    return outlook.shortAt ? words + timeOfDay(*outlook.shortAt) : std::string();
+}
+
+std::string longLine(const Outlook& outlook);
+std::string longWords(const Outlook& outlook);
+
 }  // namespace
 
 Outlook outlookOf(const Reminder* reminder) {
@@ -28,18 +35,27 @@ Outlook outlookOf(const Reminder* reminder) {
         case Reminder::State::armed:
             break;
     }
+    const auto shortAt = reminder->shortComesFirst() ? reminder->nextShortBreak() : std::nullopt;
     switch (reminder->why()) {
         case Reminder::Why::held:
             return {Kind::held, std::nullopt};
         case Reminder::Why::postponed:
-            return {Kind::postponed, reminder->nextBreak()};
+            return {Kind::postponed, reminder->nextBreak(), shortAt};
         case Reminder::Why::grid:
             break;
     }
-    return {Kind::armed, reminder->nextBreak()};
+    return {Kind::armed, reminder->nextBreak(), shortAt};
 }
 
-std::string outlookLine(const Outlook& outlook) {
+std::string outlookLine(const Outlook& outlook) { return longLine(outlook) + shortClause(outlook, "；短休息 "); }
+
+std::string statusWords(const Outlook& outlook) {
+    return longWords(outlook) + shortClause(outlook, "; short break at ");
+}
+
+namespace {
+
+std::string longLine(const Outlook& outlook) {
     switch (outlook.kind) {
         case Outlook::Kind::armed:
             return "下次休息 " + at(outlook);
@@ -55,7 +71,7 @@ std::string outlookLine(const Outlook& outlook) {
     return "提醒未开始";
 }
 
-std::string statusWords(const Outlook& outlook) {
+std::string longWords(const Outlook& outlook) {
     switch (outlook.kind) {
         case Outlook::Kind::armed:
             return "next break at " + at(outlook);
@@ -70,6 +86,8 @@ std::string statusWords(const Outlook& outlook) {
     }
     return "stopped";
 }
+
+}  // namespace
 
 std::string timeOfDay(Millis at) {
     using namespace std::chrono;

@@ -19,7 +19,26 @@ Steered noComingBreak(const char* what) {
     return {false, "the reminder is " + status() + ": there is no break to " + what};
 }
 
+// Postpone and skip of a short break: the one up closes (and a postponed
+// one comes back later), the next one keeps its place on the grid.
+Steered steerShortBreak(Reminder* reminder, Steering steering) {
+    const bool up = shortBreakIsUp();
+    if (steering == Steering::postpone)
+        reminder->postponeShort(launch().schedule.postponeMinutes * kMinute);
+    else if (!up)
+        reminder->skipShort();
+    if (up) closeShortBreak();
+    return {true, std::string(steering == Steering::postpone ? "short break postponed; " : "short break skipped; ") +
+                      status()};
+}
+
 }  // namespace
+
+bool steersShortBreak() {
+    const Reminder* reminder = current();
+    if (!armed(reminder) || breakIsUp()) return false;
+    return shortBreakIsUp() || reminder->shortComesFirst();
+}
 
 bool canSteer(Steering steering) {
     const Reminder* reminder = current();
@@ -48,12 +67,14 @@ Steered steer(Steering steering, int pauseMinutes) {
     switch (steering) {
         case Steering::postpone:
             if (!canSteer(steering)) return noComingBreak("postpone");
+            if (steersShortBreak()) return steerShortBreak(reminder, steering);
             // From now, for a break that is up: it closes and comes back.
             reminder->postpone(launch().schedule.postponeMinutes * kMinute);
             if (breakIsUp()) closeBreak();
             return {true, status()};
         case Steering::skip:
             if (!canSteer(steering)) return noComingBreak("skip");
+            if (steersShortBreak()) return steerShortBreak(reminder, steering);
             // A break that is up is the one skipped; the next keeps its time.
             if (breakIsUp())
                 closeBreak();

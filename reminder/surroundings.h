@@ -1,7 +1,8 @@
 // What the reminder takes from the desktop and a test may give it instead:
 // a clock that runs on while the machine sleeps (so a sleep has a length),
 // where the notices go, what tells time away, and how many milliseconds of
-// it make a break for the away_minutes setting. The program installs
+// it make a break for the away_minutes setting, and how many milliseconds
+// short_interval_minutes are. The program installs
 // nothing and uses the desktop's.
 #pragma once
 
@@ -35,6 +36,8 @@ struct Surroundings {
     Notices notices{};
     AwaySources awaySources = nullptr;
     std::function<int(int minutes)> awayThreshold = nullptr;
+    // Milliseconds between short breaks for short_interval_minutes.
+    std::function<std::int64_t(int minutes)> shortInterval = nullptr;
 };
 
 // Installs the parts given; a part left empty keeps what is there.

@@ -299,7 +299,8 @@ private slots:
             << QStringList{
                    "user.conf: [reminder] interval is not a known key (interval_minutes, "
                    "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, "
-                   "hold_while_fullscreen, hold_limit_minutes, all_screens); ignored"};
+                   "hold_while_fullscreen, hold_limit_minutes, short_interval_minutes, short_seconds, all_screens); "
+                   "ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5

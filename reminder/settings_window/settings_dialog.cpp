@@ -24,7 +24,8 @@ constexpr Wording kWordings[] = {
     {"notice_seconds", "休息前多久提醒"},     {"away_minutes", "离开多久算作休息"},
     {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
     {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
-    {"hold_limit_minutes", "最多推迟多久"},
+    {"hold_limit_minutes", "最多推迟多久"},   {"short_interval_minutes", "每隔多久短休息一次"},
+    {"short_seconds", "每次短休息多久"},
 };
 
 QString labelFor(const SettingKey& key) {

@@ -1,0 +1,87 @@
+// Short breaks between the long ones: a grid of their own from the long
+// grid's origin, with one rule beside it. A short slot comes only while it
+// leaves a whole short interval before the next long break (closer, the
+// long one comes instead), and opens only when no long break is up or
+// waits and someone is there. One timer, armed once for the next slot:
+// nothing wakes between short breaks.
+#include <algorithm>
+
+#include "reminder.h"
+
+namespace reminder {
+
+void Reminder::setShortInterval(Millis interval) {
+    // The same again (other settings changed) keeps a postponed one.
+    if (std::max<Millis>(0, interval) == m_shortInterval) return;
+    m_shortInterval = std::max<Millis>(0, interval);
+    planShort();
+}
+
+std::optional<Millis> Reminder::nextShortBreak() const {
+    if (m_state != State::armed || m_shortInterval <= 0 || !m_shortAt || m_held) return std::nullopt;
+    return shortFits(*m_shortAt) ? m_shortAt : std::nullopt;
+}
+
+bool Reminder::shortComesFirst() const {
+    const auto at = nextShortBreak();
+    const auto next = nextBreak();
+    return at && next && *at < *next;
+}
+
+void Reminder::postponeShort(Millis by) {
+    if (m_hooks.shortBreakShown && m_hooks.shortBreakShown())
+        planShortAt(m_hooks.now() + by);
+    else if (m_shortAt)
+        planShortAt(*m_shortAt + by);
+}
+
+void Reminder::skipShort() {
+    // The one up is closed by the caller; the next one is planned already.
+    if (m_hooks.shortBreakShown && m_hooks.shortBreakShown()) return;
+    if (m_shortAt) planShortAt(nextShortSlot(*m_shortAt));
+}
+
+bool Reminder::shortFits(Millis at) const {
+    const auto next = nextBreak();
+    return !next || *next - at >= m_shortInterval;
+}
+
+Millis Reminder::nextShortSlot(Millis after) const {
+    const Millis since = after - m_origin;
+    return m_origin + (since / m_shortInterval + 1) * m_shortInterval;
+}
+
+void Reminder::planShort() {
+    if (m_state != State::armed || m_shortInterval <= 0) {
+        m_short->disarm();
+        m_shortAt.reset();
+        return;
+    }
+    planShortAt(nextShortSlot(m_hooks.now()));
+}
+
+void Reminder::planShortAt(Millis at) {
+    // One that does not fit waits for the long break, which plans again.
+    if (m_state != State::armed || m_shortInterval <= 0 || !shortFits(at)) {
+        m_short->disarm();
+        m_shortAt.reset();
+        return;
+    }
+    m_shortAt = at;
+    armOnce(*m_short, at);
+}
+
+void Reminder::shortDue() {
+    m_short->disarm();
+    // The next one first: a short break, like a long one, may keep the
+    // loop busy while it is up.
+    const bool fits = m_shortAt && shortFits(m_hooks.now());
+    planShortAt(nextShortSlot(m_hooks.now()));
+    if (!fits || m_held || m_hooks.breakShown() || m_hooks.awayLongEnough()) return;
+    if (m_hooks.shortBreakShown && m_hooks.shortBreakShown()) return;
+    // Strict mode, when it comes, decides here whether the short break may
+    // be ended early, as for the long one.
+    if (m_hooks.openShortBreak) m_hooks.openShortBreak();
+}
+
+}  // namespace reminder
