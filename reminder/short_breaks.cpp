@@ -42,6 +42,9 @@ void Reminder::skipShort() {
 }
 
 bool Reminder::shortFits(Millis at) const {
+    // The long grid's own moments are never a short one's, even when the
+    // long break there is skipped or its tick has not run yet.
+    if (m_interval > 0 && (at - m_origin) % m_interval == 0) return false;
     const auto next = nextBreak();
     return !next || *next - at >= m_shortInterval;
 }
