@@ -64,6 +64,9 @@ void Reminder::planShort() {
 }
 
 void Reminder::planShortAt(Millis at) {
+    // Past the long grid's own moments, to the short one after.
+    if (m_interval > 0 && m_shortInterval > 0)
+        while ((at - m_origin) % m_interval == 0) at += m_shortInterval;
     // One that does not fit waits for the long break, which plans again.
     if (m_state != State::armed || m_shortInterval <= 0 || !shortFits(at)) {
         m_short->disarm();

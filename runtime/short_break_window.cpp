@@ -66,7 +66,8 @@ public:
     void place(QScreen* screen) {
         m_screen = screen;
         const QRect area = screen->geometry();
-        setGeometry(QRect(area.center() - QPoint(kSize.width() / 2, kSize.height() / 2), kSize));
+        setGeometry(QRect(area.x() + (area.width() - kSize.width()) / 2,
+                          area.y() + (area.height() - kSize.height()) / 2, kSize.width(), kSize.height()));
     }
     QScreen* placedOn() const { return m_screen; }
 

@@ -40,6 +40,8 @@ void overrideSchedule(std::optional<reminder::Schedule> settings) {
     launch.schedule.noticeSeconds = chosen.noticeSeconds;
     launch.schedule.awayMinutes = chosen.awayMinutes;
     launch.schedule.allScreens = chosen.allScreens;
+    launch.schedule.shortIntervalMinutes = chosen.shortIntervalMinutes;
+    launch.schedule.shortSeconds = chosen.shortSeconds;
     reminder::setLaunch(launch);
     detail::install({.awaySources = settings ? detail::AwaySources(watchStandIns) : detail::watchDesktopAway});
 }

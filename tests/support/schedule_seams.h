@@ -11,9 +11,10 @@
 
 namespace rt::testing {
 
-// Takes the notice, time away and every monitor of this schedule instead of
+// Takes the notice, time away, every monitor and the short breaks of this
+// schedule instead of
 // the launch's, and the stand-in sources below instead of the desktop's;
-// nullopt turns the three off again and goes back to the desktop's sources.
+// nullopt turns them off again and goes back to the desktop's sources.
 void overrideSchedule(std::optional<reminder::Schedule> schedule);
 
 // Stands in for the desktop's idle counter (on: the threshold has just been
