@@ -79,10 +79,12 @@ void Reminder::planShortAt(Millis at) {
 
 void Reminder::shortDue() {
     m_short->disarm();
-    // The next one first: a short break, like a long one, may keep the
-    // loop busy while it is up.
-    const bool fits = m_shortAt && shortFits(m_hooks.now());
-    planShortAt(nextShortSlot(m_hooks.now()));
+    // Its slot decides, not the moment the timer came (a few milliseconds
+    // late on a busy machine). The next one first: a short break, like a
+    // long one, may keep the loop busy while it is up.
+    const Millis slot = m_shortAt.value_or(m_hooks.now());
+    const bool fits = m_shortAt && shortFits(slot);
+    planShortAt(nextShortSlot(std::max(slot, m_hooks.now())));
     if (!fits || m_held || m_hooks.breakShown() || m_hooks.awayLongEnough()) return;
     if (m_hooks.shortBreakShown && m_hooks.shortBreakShown()) return;
     // Strict mode, when it comes, decides here whether the short break may

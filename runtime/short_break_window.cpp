@@ -155,7 +155,8 @@ void close(Closed why) {
     auto& s = shortBreaks();
     if (!s.shown) return;
     s.shown = false;
-    s.seconds.reset();
+    // Stopped, not destroyed: this may be the timer's own tick.
+    if (s.seconds) s.seconds->disarm();
     for (auto& window : s.windows) window->hide();
     // The windows stay, hidden: the caller may be a click inside one.
     if (auto ended = std::move(s.current.ended)) ended(why);
@@ -189,7 +190,7 @@ void showShortBreak(ShortBreak shortBreak) {
     s.shown = true;
     const QString line = QString::fromStdString(s.current.line);
     for (auto& window : s.windows) window->showWith(line, secondsLine(s.left));
-    s.seconds = makeTimer(secondPassed);
+    if (!s.seconds) s.seconds = makeTimer(secondPassed);
     s.seconds->arm(1000);
 }
 
@@ -197,7 +198,10 @@ bool shortBreakShown() { return detail::shortBreaks().shown; }
 
 void closeShortBreak(Closed why) {
     detail::close(why);
-    if (why == Closed::atShutDown) detail::shortBreaks().windows.clear();
+    if (why != Closed::atShutDown) return;
+    // Before the runtime's clock goes.
+    detail::shortBreaks().windows.clear();
+    detail::shortBreaks().seconds.reset();
 }
 
 }  // namespace rt

@@ -59,6 +59,10 @@ Times minutes(std::initializer_list<int> list) {
     for (int m : list) t.push_back(m * kMinute);
     return t;
 }
+Times later(Times t, Millis by) {
+    for (qint64& at : t) at += by;
+    return t;
+}
 Times everyFrom(int from, int to, int step) {
     Times t;
     for (int m = from; m <= to; m += step) t.push_back(m * kMinute);
@@ -92,31 +96,35 @@ private slots:
         QTest::addColumn<int>("at");
         QTest::addColumn<Times>("shorts");
         QTest::addColumn<Times>("longs");
+        QTest::addColumn<Millis>("late");
         const Times hourly = minutes({60, 120});
-        QTest::addRow("off") << 0 << 5 << "" << 0 << Times{} << hourly;
+        QTest::addRow("timers 20 ms late: the same slots")
+            << 20 << 5 << "" << 0 << minutes({20, 40, 80, 100}) << hourly << Millis{20};
+        QTest::addRow("off") << 0 << 5 << "" << 0 << Times{} << hourly << Millis{0};
         QTest::addRow("20 of 60: the long one at 60 instead")
-            << 20 << 5 << "" << 0 << minutes({20, 40, 80, 100}) << hourly;
+            << 20 << 5 << "" << 0 << minutes({20, 40, 80, 100}) << hourly << Millis{0};
         QTest::addRow("25 of 60: none less than 25 before a long one")
-            << 25 << 5 << "" << 0 << minutes({25, 75}) << hourly;
+            << 25 << 5 << "" << 0 << minutes({25, 75}) << hourly << Millis{0};
         QTest::addRow("none while a long break is up")
-            << 5 << 7 << "" << 0 << everyFrom(5, 55, 5) + everyFrom(70, 115, 5) << hourly;
+            << 5 << 7 << "" << 0 << everyFrom(5, 55, 5) + everyFrom(70, 115, 5) << hourly << Millis{0};
         QTest::addRow("long postponed: the grid of shorts stays")
-            << 20 << 5 << "postpone" << 30 << minutes({20, 40, 80, 100}) << minutes({65, 120});
+            << 20 << 5 << "postpone" << 30 << minutes({20, 40, 80, 100}) << minutes({65, 120}) << Millis{0};
         QTest::addRow("long skipped: its moment stays empty")
-            << 20 << 5 << "skip" << 30 << minutes({20, 40, 80, 100}) << minutes({120});
+            << 20 << 5 << "skip" << 30 << minutes({20, 40, 80, 100}) << minutes({120}) << Millis{0};
         QTest::addRow("paused 30 min: none meanwhile, then on the new grid")
-            << 20 << 5 << "pause" << 30 << minutes({20, 80, 100}) << minutes({120});
-        QTest::addRow("stopped: none") << 20 << 5 << "press" << 30 << minutes({20}) << Times{};
+            << 20 << 5 << "pause" << 30 << minutes({20, 80, 100}) << minutes({120}) << Millis{0};
+        QTest::addRow("stopped: none") << 20 << 5 << "press" << 30 << minutes({20}) << Times{} << Millis{0};
         QTest::addRow("back from time away: both grids from then")
-            << 20 << 5 << "restart" << 50 << minutes({20, 40, 70, 90}) << minutes({110});
-        QTest::addRow("away when one is due: none") << 20 << 5 << "away" << 35 << minutes({20, 80, 100}) << hourly;
+            << 20 << 5 << "restart" << 50 << minutes({20, 40, 70, 90}) << minutes({110}) << Millis{0};
+        QTest::addRow("away when one is due: none")
+            << 20 << 5 << "away" << 35 << minutes({20, 80, 100}) << hourly << Millis{0};
         QTest::addRow("short postponed 5 min")
-            << 20 << 5 << "postponeShort" << 10 << minutes({25, 40, 80, 100}) << hourly;
+            << 20 << 5 << "postponeShort" << 10 << minutes({25, 40, 80, 100}) << hourly << Millis{0};
         QTest::addRow("short postponed too near the long one: gone")
-            << 20 << 5 << "postponeShort" << 30 << minutes({20, 80, 100}) << hourly;
-        QTest::addRow("short skipped") << 20 << 5 << "skipShort" << 10 << minutes({40, 80, 100}) << hourly;
+            << 20 << 5 << "postponeShort" << 30 << minutes({20, 80, 100}) << hourly << Millis{0};
+        QTest::addRow("short skipped") << 20 << 5 << "skipShort" << 10 << minutes({40, 80, 100}) << hourly << Millis{0};
         QTest::addRow("turned on while armed: on the Start click's grid")
-            << 20 << 5 << "on" << 30 << minutes({40, 80, 100}) << hourly;
+            << 20 << 5 << "on" << 30 << minutes({40, 80, 100}) << hourly << Millis{0};
     }
 
     void shortBreaksBetweenTheLongOnes() {
@@ -126,7 +134,9 @@ private slots:
         QFETCH(int, at);
         QFETCH(Times, shorts);
         QFETCH(Times, longs);
+        QFETCH(Millis, late);
         Run run;
+        run.clock.late = late;
         run.breakLength = breakMinutes * kMinute;
         if (action != "on") run.reminder->setShortInterval(every * kMinute);
         run.press();
@@ -144,8 +154,9 @@ private slots:
         });
         if (action == "away") steps.emplace((at + 10) * kMinute, [&] { run.away = false; });
         run.clock.run(2 * kHour + 3 * kMinute, std::move(steps));
-        QCOMPARE(times(run.shorts), shorts);
-        QCOMPARE(times(run.longs), longs);
+        // Each as late as its timer, no later.
+        QCOMPARE(times(run.shorts), later(shorts, late));
+        QCOMPARE(times(run.longs), later(longs, late));
     }
 
     // A short break that is up when it is postponed comes back that much

@@ -20,7 +20,7 @@ public:
         void arm(int intervalMs) override {
             disarm();
             m_interval = intervalMs;
-            m_due = m_clock.m_now + intervalMs;
+            m_due = m_clock.m_now + intervalMs + m_clock.late;
             m_clock.m_armed[this] = m_due;
         }
         void disarm() override { m_clock.m_armed.erase(this); }
@@ -42,6 +42,8 @@ public:
         return std::make_unique<Timer>(*this, std::move(onTick));
     }
     Millis now() const { return m_now; }
+    // Every timer comes this much after its time, as on a busy machine.
+    Millis late = 0;
 
     // Runs every tick due up to `until`, in order, with steps at their times.
     void run(Millis until, std::multimap<Millis, std::function<void()>> steps = {}) {

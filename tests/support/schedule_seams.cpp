@@ -56,6 +56,10 @@ void overrideAwayThreshold(std::optional<int> milliseconds) {
 
 void overrideHoldMinute(int milliseconds) { detail::setHoldMinute(milliseconds); }
 
+void overrideShortMinute(int milliseconds) {
+    detail::install({.shortInterval = [milliseconds](int minutes) { return std::int64_t{minutes} * milliseconds; }});
+}
+
 void setNoticeObserver(std::function<void(int)> observer) {
     g_noticeAction = nullptr;
     if (!observer) {

@@ -30,6 +30,9 @@ void overrideAwayThreshold(std::optional<int> milliseconds);
 // quick minute for end-to-end runs).
 void overrideHoldMinute(int milliseconds);
 
+// Counts each minute of short_interval_minutes as this many milliseconds.
+void overrideShortMinute(int milliseconds);
+
 // Receives the notices instead of the desktop: the seconds a notice says,
 // or 0 when it is withdrawn.
 void setNoticeObserver(std::function<void(int seconds)> observer);
