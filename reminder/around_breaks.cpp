@@ -106,6 +106,7 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .pressStartStop = around().targets.pressStartStop,
         .openShortBreak = openShortBreak,
         .shortBreakShown = rt::shortBreakShown,
+        .prepareShortBreak = [] { rt::prepareShortBreak(around().settings.allScreens); },
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();

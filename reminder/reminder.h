@@ -53,6 +53,8 @@ public:
         // A short break opens, and whether one is up (null: none ever).
         std::function<void()> openShortBreak = nullptr;
         std::function<bool()> shortBreakShown = nullptr;
+        // A moment before each short break: its window is made ready.
+        std::function<void()> prepareShortBreak = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<rt::TickSource> m_short;
     Millis m_shortInterval = 0;
     std::optional<Millis> m_shortAt;  // the next short break, if one fits before the long one
+    bool m_shortEarly = false;        // the timer comes first to prepare it
 };
 
 }  // namespace reminder

@@ -2,9 +2,10 @@
 // grid's origin, with one rule beside it. A short slot comes only while it
 // leaves a whole short interval before the next long break (closer, the
 // long one comes instead), and opens only when no long break is up or
-// waits and someone is there. One timer, armed once for the next slot:
-// nothing wakes between short breaks.
+// waits and someone is there. One timer, armed for the next slot (and a
+// moment before it): nothing else wakes between short breaks.
 #include <algorithm>
+#include <utility>
 
 #include "reminder.h"
 
@@ -58,6 +59,7 @@ void Reminder::planShort() {
     if (m_state != State::armed || m_shortInterval <= 0) {
         m_short->disarm();
         m_shortAt.reset();
+        m_shortEarly = false;
         return;
     }
     planShortAt(nextShortSlot(m_hooks.now()));
@@ -71,14 +73,24 @@ void Reminder::planShortAt(Millis at) {
     if (m_state != State::armed || m_shortInterval <= 0 || !shortFits(at)) {
         m_short->disarm();
         m_shortAt.reset();
+        m_shortEarly = false;
         return;
     }
     m_shortAt = at;
-    armOnce(*m_short, at);
+    // Two steps, as for the long break: a timer of seconds comes closer to
+    // its moment than one of many minutes, and the window is ready then.
+    const Millis lead = std::min<Millis>(2000, m_shortInterval / 4);
+    m_shortEarly = at - lead > m_hooks.now();
+    armOnce(*m_short, m_shortEarly ? at - lead : at);
 }
 
 void Reminder::shortDue() {
     m_short->disarm();
+    if (std::exchange(m_shortEarly, false) && m_shortAt) {
+        if (m_hooks.prepareShortBreak) m_hooks.prepareShortBreak();
+        armOnce(*m_short, *m_shortAt);
+        return;
+    }
     // Its slot decides, not the moment the timer came (a few milliseconds
     // late on a busy machine). The next one first: a short break, like a
     // long one, may keep the loop busy while it is up.

@@ -3,7 +3,8 @@
 # short_seconds=10, a short break comes at 20 s and at 40 s after the Start
 # click, a small window centred on the screen, above the other program's
 # window, while the keyboard stays in that program (typed keys reach it);
-# it goes by itself after its seconds. At 60 s the long break comes alone:
+# the first goes by itself after its seconds, the second, clicked, has the
+# keyboard and goes with Escape. At 60 s the long break comes alone:
 # no short window beside it. Screenshots of both.
 set -uo pipefail
 here=$(dirname "$0")
@@ -49,6 +50,14 @@ for n in 1 2; do
     harness_focus_is "$HARNESS_OTHER" || harness_fail "the keyboard left the other program: $(xdotool getwindowfocus)"
     harness_is_viewable "$window" || harness_fail "the short break went while the person typed"
     shot "$n" >/dev/null
+    if ((n == 2)); then
+        # Clicked, it has the keyboard, and Escape ends it.
+        harness_click_client "$window" 40 60
+        harness_wait 3 harness_focus_in "$window" || harness_fail "the clicked short break has no keyboard"
+        xdotool key Escape
+        harness_wait 2 harness_gone "$window" || harness_fail "Escape did not end the clicked short break"
+        continue
+    fi
     harness_wait 12 harness_gone "$window" || harness_fail "short break $n did not end by itself"
     lasted=$(($(harness_now_ms) - started - came))
     harness_log "short break $n lasted $lasted ms"
