@@ -13,6 +13,7 @@
 #include "program_fixture.h"
 #include "schedule_seams.h"
 #include "steering.h"
+#include "tray_menu.h"
 
 namespace {
 
@@ -153,6 +154,30 @@ private slots:
         run.run(at + 2 * second);
         QCOMPARE(said, line);
         QCOMPARE(shortsAfter, 0u);
+    }
+
+    // The tray menu's postpone and skip name the short break while it comes
+    // first, the long one's words otherwise.
+    void theTrayMenuNamesWhichBreak_data() {
+        QTest::addColumn<Millis>("at");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("a short one first")
+            << 10 * minute << QStringList{"下次休息 09:00；短休息 08:20", "推迟短休息5分钟", "跳过下次短休息"};
+        QTest::addRow("the long one first")
+            << 45 * minute << QStringList{"下次休息 09:00", "推迟5分钟", "跳过下次休息"};
+    }
+
+    void theTrayMenuNamesWhichBreak() {
+        QFETCH(Millis, at);
+        QFETCH(QStringList, lines);
+        ShortRun run(kEvery20);
+        QStringList shown;
+        run.at(at, [&] {
+            const auto items = reminder::trayMenu({});
+            for (std::size_t i : {0u, 3u, 4u}) shown << QString::fromStdString(items[i].text);
+        });
+        run.run(at + second);
+        QCOMPARE(shown, lines);
     }
 
     // With no key: no short break, and the words of before.
