@@ -98,6 +98,9 @@ void Reminder::shortDue() {
     const bool fits = m_shortAt && shortFits(slot);
     planShortAt(nextShortSlot(std::max(slot, m_hooks.now())));
     if (!fits || m_held || m_hooks.breakShown() || m_hooks.awayLongEnough()) return;
+    // Where a long break would wait (a presentation, do-not-disturb), a
+    // short one does not come at all.
+    if (m_hooks.mustWait && m_hooks.mustWait()) return;
     if (m_hooks.shortBreakShown && m_hooks.shortBreakShown()) return;
     // Strict mode, when it comes, decides here whether the short break may
     // be ended early, as for the long one.

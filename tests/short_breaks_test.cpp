@@ -29,6 +29,7 @@ struct Run {
     bool away = false;
     bool started = false;
     bool shortUp = false;
+    bool presenting = false;
     void press() {
         started = !started;
         if (started)
@@ -46,6 +47,8 @@ struct Run {
         .withdrawNotice = [] {},
         .awayLongEnough = [this] { return away; },
         .breakShown = [this] { return longUp(); },
+        .mustWait = [this] { return presenting; },
+        .watchUntilFree = [](std::function<void()>) { return std::make_shared<int>(0); },
         .pressStartStop = [this] { press(); },
         .openShortBreak = [this] { shorts.push_back(clock.now()); },
         .shortBreakShown = [this] { return shortUp; },
@@ -118,6 +121,8 @@ private slots:
             << 20 << 5 << "restart" << 50 << minutes({20, 40, 70, 90}) << minutes({110}) << Millis{0};
         QTest::addRow("away when one is due: none")
             << 20 << 5 << "away" << 35 << minutes({20, 80, 100}) << hourly << Millis{0};
+        QTest::addRow("during a presentation: none")
+            << 20 << 5 << "present" << 35 << minutes({20, 80, 100}) << hourly << Millis{0};
         QTest::addRow("short postponed 5 min")
             << 20 << 5 << "postponeShort" << 10 << minutes({25, 40, 80, 100}) << hourly << Millis{0};
         QTest::addRow("short postponed too near the long one: gone")
@@ -148,11 +153,13 @@ private slots:
             if (action == "press") run.press();
             if (action == "restart") run.reminder->restart();
             if (action == "away") run.away = true;
+            if (action == "present") run.presenting = true;
             if (action == "postponeShort") run.reminder->postponeShort(5 * kMinute);
             if (action == "skipShort") run.reminder->skipShort();
             if (action == "on") run.reminder->setShortInterval(every * kMinute);
         });
         if (action == "away") steps.emplace((at + 10) * kMinute, [&] { run.away = false; });
+        if (action == "present") steps.emplace((at + 10) * kMinute, [&] { run.presenting = false; });
         run.clock.run(2 * kHour + 3 * kMinute, std::move(steps));
         // Each as late as its timer, no later.
         QCOMPARE(times(run.shorts), later(shorts, late));
