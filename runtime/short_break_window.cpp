@@ -157,7 +157,12 @@ void close(Closed why) {
     s.shown = false;
     // Stopped, not destroyed: this may be the timer's own tick.
     if (s.seconds) s.seconds->disarm();
-    for (auto& window : s.windows) window->hide();
+    // Nothing is watched for a hidden window: between short breaks the
+    // stacking of other windows wakes nobody.
+    for (auto& window : s.windows) {
+        forgetTopLevel(window.get());
+        window->hide();
+    }
     // The windows stay, hidden: the caller may be a click inside one.
     if (auto ended = std::move(s.current.ended)) ended(why);
 }
