@@ -36,6 +36,7 @@ from break_now import cmd_breaknow
 from desktop import added_kb, desktop_frames, warm_up
 from programs import Program
 from server_memory import pixmap_bytes, side_by_side
+from short_tick import cmd_shorttick
 from xwatch import Watcher, click_start, full_cover_time, label_and_chart, last_in_burst, screenshot
 
 
@@ -540,6 +541,10 @@ def main():
     p.add_argument("--hour-ms", type=int, default=3000)
     p.add_argument("--interval-minutes", type=int, default=0,
                    help="time the shipped program with --interval MINUTES in real time instead")
+    p = sub.add_parser("shorttick")
+    p.add_argument("out")
+    p.add_argument("--size", default="1920x1080")
+    p.add_argument("--ticks", type=int, default=6)
     p = sub.add_parser("tickcpu")
     p.add_argument("out")
     p.add_argument("--size", default="1920x1080")
@@ -565,10 +570,9 @@ def main():
     args = ap.parse_args()
     commands = {"startup": cmd_startup, "idle": cmd_idle, "added": cmd_added, "tick": cmd_tick, "tickcpu": cmd_tickcpu,
                 "timerfloor": cmd_timerfloor, "peerbreak": cmd_peerbreak,
-                "breaknow": lambda a: write(a.out, cmd_breaknow(a))}
+                "breaknow": lambda a: write(a.out, cmd_breaknow(a)),
+                "shorttick": lambda a: cmd_shorttick(a, Program, log, write)}
     commands[args.cmd](args)
-
-
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@ idle = {n: load(f"idle-{n}") for n, _ in PROGRAMS}
 added = {n: load(f"added-{n}") for n, _ in PROGRAMS}
 peers = [n for n, _ in PROGRAMS[1:] if startup[n] and idle[n]]
 tick = {s: load(f"tick-{s}") for s in ("1920x1080", "3840x2160")}
+shorttick = {s: load(f"shorttick-{s}") for s in ("1920x1080", "3840x2160")}
 tickcpu = {s: load(f"tickcpu-{s}") for s in ("1920x1080", "3840x2160", "7680x4320", "2x3840x2160")}
 peerbreak = {n: load(f"peerbreak-{n}") for n, _ in PROGRAMS[1:]}
 timerfloor = load("timerfloor")
@@ -202,6 +203,13 @@ if b:
                  if client.get("client_maxrss_kb_median") else "–",
                  f"{fmt(peer_client.get('client_exit_ms_median'))}; {fmt(mb(peer_client['client_maxrss_kb_median']))}"
                  if peer_client.get("client_maxrss_kb_median") else "–", "", "", "", "", ""])
+for size in ("1920x1080", "3840x2160"):
+    t = shorttick[size]
+    if t:
+        ok = grid_paint(t) is not None and grid_paint(t) <= FRAME_MS and t["all_looked_right"]
+        pauzio_row(f"Short break fully on the screen, {size}, ms (from its due moment on the grid of the click; "
+                   f"median of {len(t['samples'])}; max {fmt(t.get('due_paint_ms_max'))}; first "
+                   f"{fmt(t.get('due_first_paint_ms'))})", grid_paint(t), 1, "≤ 1 frame (16.7)", ok)
 for size in ("1920x1080", "3840x2160"):
     c = tickcpu[size]
     if c:

@@ -116,6 +116,8 @@ done
 for size in 1920x1080 3840x2160; do
     step "pauzio: tick to painted rest window at $size"
     session "$size" tick "$work/json/tick-$size.json" --size "$size" || exit 1
+    step "pauzio: due moment to painted short break at $size"
+    session "$size" shorttick "$work/json/shorttick-$size.json" --size "$size" || exit 1
     step "pauzio: CPU per countdown tick at $size"
     session "$size" tickcpu "$work/json/tickcpu-$size.json" --size "$size" || exit 1
 done

@@ -36,6 +36,7 @@ struct AroundBreaks {
     MediaPause media;
     // The break that is up opened under strict: the person does not close it.
     bool strictBreak = false;
+    std::function<std::int64_t(int)> shortInterval = [](int minutes) { return minutes * std::int64_t{60'000}; };
 };
 
 AroundBreaks& around() {
@@ -89,6 +90,26 @@ void showHeldNotice() {
         showNoticeText(std::string(around().targets.heldText), 0);
 }
 
+std::string shortSecondsText(int seconds) { return std::to_string(seconds) + " 秒"; }
+
+// A short break for short_seconds; it tells nobody when it ends: the
+// reminder's grid goes on by itself.
+void openShortBreak() {
+    const auto& s = around().settings;
+    rt::showShortBreak({.line = "看向远处，放松眼睛",
+                        .seconds = s.shortSeconds,
+                        .secondsText = shortSecondsText,
+                        .everyScreen = s.allScreens});
+}
+
+// The short break's windows built ahead while short breaks are on, and
+// its interval on the reminder.
+void followShortBreaks() {
+    auto& s = around();
+    if (s.settings.shortIntervalMinutes > 0) rt::prepareShortBreak(s.settings.allScreens);
+    if (s.reminder) s.reminder->setShortInterval(s.shortInterval(s.settings.shortIntervalMinutes));
+}
+
 std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std::function<void()> openBreak) {
     auto reminder = std::make_unique<Reminder>(Reminder::Hooks{
         .makeTicks = makeTicks,
@@ -109,9 +130,13 @@ std::unique_ptr<rt::TickSource> makeReminder(const rt::TickMaker& makeTicks, std
         .pressStartStop = around().targets.pressStartStop,
         .changed = rt::refreshTrayTips,
         .told = [](Reminder::Hooks::Told what, Millis due) { programHistory().told(what, due); },
+        .openShortBreak = openShortBreak,
+        .shortBreakShown = rt::shortBreakShown,
+        .prepareShortBreak = [] { rt::prepareShortBreak(around().settings.allScreens); },
     });
     reminder->setNoticeSeconds(around().settings.noticeSeconds);
     around().reminder = reminder.get();
+    followShortBreaks();
     // Forgotten with its window's timer.
     struct Owned final : rt::TickSource {
         std::unique_ptr<Reminder> reminder;
@@ -167,6 +192,8 @@ void windowShownOrGone(rt::WindowId window, bool shown, rt::Closed why) {
     // settings during the break takes effect from the next one.
     s.strictBreak = launch().schedule.strict;
     if (s.reminder) s.reminder->withdrawNotice();
+    // The long break comes instead of a short one that is up.
+    rt::closeShortBreak(rt::Closed::byProgram);
     if (s.settings.allScreens) rt::coverOtherScreens(window);
     if (s.settings.pauseMedia) s.media.breakOpened();
 }
@@ -194,6 +221,7 @@ void install(Surroundings surroundings) {
     if (surroundings.awaySources) s.awaySources = std::move(surroundings.awaySources);
     if (surroundings.awayThreshold) s.awayThreshold = std::move(surroundings.awayThreshold);
     if (surroundings.mediaPlayers.findPlaying) s.media = MediaPause(std::move(surroundings.mediaPlayers));
+    if (surroundings.shortInterval) s.shortInterval = std::move(surroundings.shortInterval);
 }
 
 }  // namespace detail
@@ -227,6 +255,7 @@ void followSettings(const Schedule& settings) {
     const bool awayChanged = settings.awayMinutes != s.settings.awayMinutes;
     s.settings = settings;
     if (s.reminder) s.reminder->setNoticeSeconds(settings.noticeSeconds);
+    detail::followShortBreaks();
     if (awayChanged) detail::watchAway(settings.awayMinutes);
     detail::setHoldLimit(settings.holdLimitMinutes);
     // Holding turned off: a break that waits has nothing to wait for.
@@ -250,5 +279,9 @@ bool breakIsUp() { return rt::isLoaded(detail::around().targets.breakWindow); }
 void closeBreak() {
     if (auto close = detail::around().targets.closeBreak; close && breakIsUp()) close();
 }
+
+bool shortBreakIsUp() { return rt::shortBreakShown(); }
+
+void closeShortBreak() { rt::closeShortBreak(rt::Closed::bySteering); }
 
 }  // namespace reminder

@@ -58,4 +58,9 @@ Reminder* current();
 bool breakIsUp();
 void closeBreak();
 
+// Whether a short break is up, and closing it as the person's steering
+// asked.
+bool shortBreakIsUp();
+void closeShortBreak();
+
 }  // namespace reminder

@@ -25,6 +25,9 @@ struct Schedule {
     bool history = false;              // each break is recorded in the history file
     bool strict = false;               // no Escape and no skip; postpones bounded by strictPostpones
     int strictPostpones = 1;           // with strict, postpones of one break in a row
+    // Short breaks between the long ones.
+    int shortIntervalMinutes = 0;  // a short break this often; 0: none
+    int shortSeconds = 20;         // length of a short break
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -14,6 +14,7 @@ Reminder::Reminder(Hooks hooks) : m_hooks(std::move(hooks)) {
         open();
     });
     m_resume = m_hooks.makeTimer([this] { resume(); });
+    m_short = m_hooks.makeTimer([this] { shortDue(); });
     // A break now, or a held one let go: either way no break waits any more.
     m_now = m_hooks.makeTimer([this] {
         m_now->disarm();
@@ -33,6 +34,7 @@ void Reminder::arm(int intervalMs) {
     m_state = State::armed;
     m_ticks->arm(intervalMs);
     armNotice();
+    planShort();
     changed();
 }
 
@@ -43,6 +45,7 @@ void Reminder::disarm() {
     m_state = State::stopped;
     m_ticks->disarm();
     m_notice->disarm();
+    planShort();
     withdraw();
     changed();
 }
@@ -54,6 +57,7 @@ void Reminder::restart() {
     m_origin = m_hooks.now();
     m_ticks->arm(m_interval);
     armNotice();
+    planShort();
     withdraw();
     changed();
 }
@@ -77,6 +81,7 @@ void Reminder::postpone(Millis by) {
     armOnce(*m_postponed, *m_postponedTo);
     withdraw();
     armNotice();
+    planShort();
     changed();
 }
 
@@ -95,6 +100,7 @@ void Reminder::skip() {
     }
     withdraw();
     armNotice();
+    planShort();
     changed();
 }
 
@@ -111,6 +117,7 @@ bool Reminder::pause(Millis length) {
     m_state = State::paused;
     m_resumeAt = m_hooks.now() + length;
     armOnce(*m_resume, m_resumeAt);
+    planShort();
     changed();
     return true;
 }
@@ -171,6 +178,7 @@ void Reminder::gridTick() {
     if (m_skipNext) {
         m_skipNext = false;
         armNotice();
+        planShort();
         changed();
         return;
     }
@@ -186,6 +194,7 @@ void Reminder::open() {
     // Armed before the break: it stays inside its nested loop until it is
     // over.
     armNotice();
+    planShort();
     // Nobody there for a while: that is a break already, and the grid
     // starts again once the person is back.
     if (m_hooks.awayLongEnough()) {

@@ -8,6 +8,8 @@
 // building each break ahead of its tick. A pause is the program's own Stop
 // and, at its end, the program's own Start, pressed through a hook, so the
 // caption and the timer say what they always say.
+// Short breaks, if on, come on a grid of their own from the same origin,
+// between the long ones (reminder/short_breaks.cpp).
 #pragma once
 
 #include <cstdint>
@@ -57,6 +59,11 @@ public:
         // restart after time away).
         enum class Told { postponed, skipped, held, reset };
         std::function<void(Told, Millis due)> told = nullptr;
+        // A short break opens, and whether one is up (null: none ever).
+        std::function<void()> openShortBreak = nullptr;
+        std::function<bool()> shortBreakShown = nullptr;
+        // A moment before each short break: its window is made ready.
+        std::function<void()> prepareShortBreak = nullptr;
     };
 
     explicit Reminder(Hooks hooks);
@@ -109,6 +116,20 @@ public:
     int postponesInRow() const { return m_postponesInRow; }
     void breakEnded() { m_postponesInRow = 0; }
 
+    // A short break every this many milliseconds on the grid; 0: none.
+    // None within one such interval before a long break (the long one
+    // comes instead), none while a long break is up, waits or the reminder
+    // is paused.
+    void setShortInterval(Millis interval);
+    // The next short break before the next long one, or nothing.
+    std::optional<Millis> nextShortBreak() const;
+    // Whether the next break to come is a short one.
+    bool shortComesFirst() const;
+    // The coming short break (or the one up) comes this much later, or
+    // does not come: the next one keeps its place on the grid.
+    void postponeShort(Millis by);
+    void skipShort();
+
 private:
     Millis nextGridTick() const;
     void gridTick();
@@ -118,6 +139,11 @@ private:
     void withdraw();
     void armOnce(rt::TickSource& timer, Millis at);
     void clearSteering();
+    void planShort();
+    void planShortAt(Millis at);
+    void shortDue();
+    bool shortFits(Millis at) const;
+    Millis nextShortSlot(Millis after) const;
 
     Hooks m_hooks;
     std::unique_ptr<rt::TickSource> m_ticks, m_notice, m_postponed, m_resume, m_now;
@@ -134,6 +160,10 @@ private:
     void pressStartStop();
     void changed() const;
     void tell(Hooks::Told what, Millis due);
+    std::unique_ptr<rt::TickSource> m_short;
+    Millis m_shortInterval = 0;
+    std::optional<Millis> m_shortAt;  // the next short break, if one fits before the long one
+    bool m_shortEarly = false;        // the timer comes first to prepare it
 };
 
 }  // namespace reminder

@@ -17,6 +17,13 @@ WallClock& wallClock() {
 
 std::string at(const Outlook& outlook) { return outlook.at ? timeOfDay(*outlook.at) : std::string(); }
 
+std::string shortClause(const Outlook& outlook, const char* words) {
+    return outlook.shortAt ? words + timeOfDay(*outlook.shortAt) : std::string();
+}
+
+std::string longLine(const Outlook& outlook);
+std::string longWords(const Outlook& outlook);
+
 }  // namespace
 
 Outlook outlookOf(const Reminder* reminder) {
@@ -30,19 +37,28 @@ Outlook outlookOf(const Reminder* reminder) {
         case Reminder::State::armed:
             break;
     }
+    const auto shortAt = reminder->shortComesFirst() ? reminder->nextShortBreak() : std::nullopt;
     switch (reminder->why()) {
         case Reminder::Why::held:
             return {Kind::held, std::nullopt,
                     detail::heldBy() == detail::HeldBy::call ? Outlook::Holder::call : Outlook::Holder::presentation};
         case Reminder::Why::postponed:
-            return {Kind::postponed, reminder->nextBreak()};
+            return {Kind::postponed, reminder->nextBreak(), Outlook::Holder::presentation, shortAt};
         case Reminder::Why::grid:
             break;
     }
-    return {Kind::armed, reminder->nextBreak()};
+    return {Kind::armed, reminder->nextBreak(), Outlook::Holder::presentation, shortAt};
 }
 
-std::string outlookLine(const Outlook& outlook) {
+std::string outlookLine(const Outlook& outlook) { return longLine(outlook) + shortClause(outlook, "；短休息 "); }
+
+std::string statusWords(const Outlook& outlook) {
+    return longWords(outlook) + shortClause(outlook, "; short break at ");
+}
+
+namespace {
+
+std::string longLine(const Outlook& outlook) {
     switch (outlook.kind) {
         case Outlook::Kind::armed:
             return "下次休息 " + at(outlook);
@@ -58,7 +74,7 @@ std::string outlookLine(const Outlook& outlook) {
     return "提醒未开始";
 }
 
-std::string statusWords(const Outlook& outlook) {
+std::string longWords(const Outlook& outlook) {
     switch (outlook.kind) {
         case Outlook::Kind::armed:
             return "next break at " + at(outlook);
@@ -74,6 +90,8 @@ std::string statusWords(const Outlook& outlook) {
     }
     return "stopped";
 }
+
+}  // namespace
 
 std::string timeOfDay(Millis at) {
     using namespace std::chrono;

@@ -24,19 +24,23 @@ struct Outlook {
     Kind kind = Kind::stopped;
     std::optional<Millis> at;
     Holder holder = Holder::presentation;  // of a held break
+    // The next short break before that, if short breaks are on.
+    std::optional<Millis> shortAt = std::nullopt;
 };
 
 // Null: no reminder yet, which is stopped.
 Outlook outlookOf(const Reminder* reminder);
 
 // "下次休息 14:05", "推迟到 14:10", "演示结束后开始休息" (a call's:
-// "通话结束后开始休息"), "暂停至 14:45", "提醒未开始".
+// "通话结束后开始休息"), "暂停至 14:45", "提醒未开始"; with a short break
+// to come first, "下次休息 15:00；短休息 14:20".
 std::string outlookLine(const Outlook& outlook);
 
 // "next break at 14:05", "next break at 14:10 (postponed)", "a break waits
 // until the presentation ends" (or "the call"), "paused until 14:45",
-// "stopped": what
-// --status prints. Its first words name the state, for a script.
+// "stopped": what --status prints. Its first words name the state, for a
+// script; a short break to come first is a second clause ("next break at
+// 15:00; short break at 14:20").
 std::string statusWords(const Outlook& outlook);
 
 // "14:05": the local time of day at a time of the runtime's clock, to the

@@ -34,7 +34,26 @@ std::optional<std::string> strictRefusal(Steering steering, const Reminder& remi
            (times == 1 ? " time" : " times") + " in a row, as often as strict_postpones allows";
 }
 
+// Postpone and skip of a short break: the one up closes (and a postponed
+// one comes back later), the next one keeps its place on the grid.
+Steered steerShortBreak(Reminder* reminder, Steering steering) {
+    const bool up = shortBreakIsUp();
+    if (steering == Steering::postpone)
+        reminder->postponeShort(launch().schedule.postponeMinutes * kMinute);
+    else if (!up)
+        reminder->skipShort();
+    if (up) closeShortBreak();
+    return {true, std::string(steering == Steering::postpone ? "short break postponed; " : "short break skipped; ") +
+                      status()};
+}
+
 }  // namespace
+
+bool steersShortBreak() {
+    const Reminder* reminder = current();
+    if (!armed(reminder) || breakIsUp()) return false;
+    return shortBreakIsUp() || reminder->shortComesFirst();
+}
 
 bool canSteer(Steering steering) {
     const Reminder* reminder = current();
@@ -64,6 +83,7 @@ Steered steer(Steering steering, int pauseMinutes) {
         case Steering::postpone:
             if (!armed(reminder)) return noComingBreak("postpone");
             if (auto refusal = strictRefusal(steering, *reminder)) return {false, *refusal};
+            if (steersShortBreak()) return steerShortBreak(reminder, steering);
             // From now, for a break that is up: it closes and comes back.
             reminder->postpone(launch().schedule.postponeMinutes * kMinute);
             if (breakIsUp()) closeBreak();
@@ -71,6 +91,7 @@ Steered steer(Steering steering, int pauseMinutes) {
         case Steering::skip:
             if (!armed(reminder)) return noComingBreak("skip");
             if (auto refusal = strictRefusal(steering, *reminder)) return {false, *refusal};
+            if (steersShortBreak()) return steerShortBreak(reminder, steering);
             // A break that is up is the one skipped; the next keeps its time.
             if (breakIsUp()) {
                 reminder->breakEnded();

@@ -30,6 +30,9 @@ Steered resumeFromPause();
 // Whether a verb would do something now: the tray greys what would not,
 // and the notice leaves out its button.
 bool canSteer(Steering steering);
+// Whether postpone and skip act on a short break now: one is up, or the
+// next break to come is a short one (and no long break is up).
+bool steersShortBreak();
 bool canResume();
 
 }  // namespace reminder

@@ -1,8 +1,9 @@
 // What the reminder takes from the desktop and a test may give it instead:
 // a clock that runs on while the machine sleeps (so a sleep has a length),
 // where the notices go, what tells time away, how many milliseconds of it
-// make a break for the away_minutes setting, and the media players. The
-// program installs nothing and uses the desktop's.
+// make a break for the away_minutes setting and how many are
+// short_interval_minutes, and the media players. The program installs
+// nothing and uses the desktop's.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,8 @@ struct Surroundings {
     AwaySources awaySources = nullptr;
     std::function<int(int minutes)> awayThreshold = nullptr;
     MediaPause::Players mediaPlayers{};
+    // Milliseconds between short breaks for short_interval_minutes.
+    std::function<std::int64_t(int minutes)> shortInterval = nullptr;
 };
 
 // Installs the parts given; a part left empty keeps what is there.

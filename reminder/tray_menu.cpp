@@ -15,10 +15,16 @@ std::vector<rt::TrayMenuItem> trayMenu(const TrayMenuHooks& hooks) {
         return rt::TrayMenuItem{std::move(text), canSteer(steering),
                                 [steering, pauseMinutes] { steer(steering, pauseMinutes); }};
     };
+    // Postpone and skip name the short break when they act on one.
+    const std::string kind = steersShortBreak() ? "短休息" : "休息";
+    const std::string postpone = steersShortBreak() ? "推迟短休息" : "推迟";
     std::vector<rt::TrayMenuItem> items{
-        {outlookLine(outlookOf(current())), false}, {},
-        item("立即休息", Steering::breakNow),       item("推迟" + std::to_string(minutes) + "分钟", Steering::postpone),
-        item("跳过下次休息", Steering::skip),       {},
+        {outlookLine(outlookOf(current())), false},
+        {},
+        item("立即休息", Steering::breakNow),
+        item(postpone + std::to_string(minutes) + "分钟", Steering::postpone),
+        item("跳过下次" + kind, Steering::skip),
+        {},
     };
     // A pause's end, greyed but for a pause: the menu keeps one shape in
     // every state, as a panel that draws it keeps the size it first had. A

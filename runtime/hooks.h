@@ -88,4 +88,24 @@ void refreshTrayTips();
 void coverOtherScreens(WindowId pictureOf);
 void uncoverScreens();
 
+// A short break: a small window centred on the primary monitor (on every
+// monitor with everyScreen), above every window, with one line and the
+// seconds left under it (secondsText). It takes no keyboard from the
+// window the person types in until it is clicked; it closes by itself
+// once its seconds are over, or earlier with its close button or Escape,
+// and `ended` is told why (not when a later show replaces it).
+struct ShortBreak {
+    std::string line;
+    int seconds = 20;
+    std::string (*secondsText)(int seconds) = nullptr;
+    bool everyScreen = false;
+    std::function<void(Closed why)> ended = nullptr;
+};
+// Builds its windows ahead, hidden, so that showing one costs no more than
+// mapping it; kept until the screens change or closeShortBreak(atShutDown).
+void prepareShortBreak(bool everyScreen);
+void showShortBreak(ShortBreak shortBreak);
+bool shortBreakShown();
+void closeShortBreak(Closed why);
+
 }  // namespace rt

@@ -116,6 +116,8 @@ void Runtime::destroyAllNow() {
         tellWindow(id, false, Closed::atShutDown);
     }
     windows.clear();
+    // The short break's windows are the runtime's own, not a form's.
+    rt::closeShortBreak(Closed::atShutDown);
 }
 
 void tellWindow(WindowId id, bool shown, Closed why) {

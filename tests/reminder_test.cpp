@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "fake_clock.h"
 #include "hold_watch.h"
 #include "status_line.h"
 
@@ -20,65 +21,7 @@ namespace {
 constexpr Millis kMinute = 60'000;
 constexpr Millis kHour = 60 * kMinute;
 
-// Timers on a virtual clock: run() jumps from one due tick to the next.
-class FakeClock {
-public:
-    class Timer final : public rt::TickSource {
-    public:
-        Timer(FakeClock& clock, std::function<void()> onTick) : m_clock(clock), m_onTick(std::move(onTick)) {}
-        ~Timer() override { disarm(); }
-        void arm(int intervalMs) override {
-            disarm();
-            m_interval = intervalMs;
-            m_due = m_clock.m_now + intervalMs;
-            m_clock.m_armed[this] = m_due;
-        }
-        void disarm() override { m_clock.m_armed.erase(this); }
-        void fire() {
-            // Periodic from its due time, as the runtime's timers are.
-            m_due += m_interval;
-            m_clock.m_armed[this] = m_due;
-            m_onTick();
-        }
-
-    private:
-        FakeClock& m_clock;
-        std::function<void()> m_onTick;
-        int m_interval = 0;
-        Millis m_due = 0;
-    };
-
-    std::unique_ptr<rt::TickSource> make(std::function<void()> onTick) {
-        return std::make_unique<Timer>(*this, std::move(onTick));
-    }
-    Millis now() const { return m_now; }
-
-    // Runs every tick due up to `until`, in order, with steps at their times.
-    void run(Millis until, std::multimap<Millis, std::function<void()>> steps = {}) {
-        for (;;) {
-            Timer* next = nullptr;
-            Millis due = until + 1;
-            for (auto [timer, at] : m_armed)
-                if (at < due) due = at, next = timer;
-            auto step = steps.begin();
-            if (step != steps.end() && step->first <= due) {
-                m_now = step->first;
-                auto fn = std::move(step->second);
-                steps.erase(step);
-                fn();
-                continue;
-            }
-            if (!next) break;
-            m_now = due;
-            next->fire();
-        }
-        m_now = until;
-    }
-
-private:
-    Millis m_now = 0;
-    std::map<Timer*, Millis> m_armed;
-};
+using reminder::testing::FakeClock;
 
 struct Run {
     FakeClock clock;

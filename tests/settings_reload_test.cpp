@@ -389,6 +389,26 @@ private slots:
         QCOMPARE(toTimes(run.closed), Times{1 * hour + 301 * second});
     }
 
+    // Short breaks turned on while armed come on the Start click's grid;
+    // turned off, none comes any more.
+    void theShortBreaksFollow() {
+        SettingsRun run;
+        run.clickStartStop(0);
+        run.edit(10 * minute, "[reminder]\nshort_interval_minutes=20\nshort_seconds=10\n");
+        run.edit(70 * minute, "[reminder]\nshort_interval_minutes=0\n");
+        QList<bool> up;
+        const auto shortUp = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("shortBreak") && w->isVisible()) return true;
+            return false;
+        };
+        for (Millis t : {20 * minute + second, 20 * minute + 11 * second, 40 * minute + second, 80 * minute + second})
+            run.at(t, [&] { up << shortUp(); });
+        run.run(2 * hour + 1);
+        QCOMPARE(up, (QList<bool>{true, false, true, false}));
+        QCOMPARE(toTimes(run.opened), (Times{1 * hour, 2 * hour}));
+    }
+
     // What is not allowed gets the line it gets at start and is ignored;
     // the rest of the file is taken.
     void badValuesAreToldAsAtStart_data() {

@@ -30,13 +30,22 @@ struct Wording {
     std::string_view label;
 };
 constexpr Wording kWordings[] = {
-    {"interval_minutes", "每隔多久休息一次"}, {"break_minutes", "每次休息多久"},
-    {"notice_seconds", "休息前多久提醒"},     {"away_minutes", "离开多久算作休息"},
-    {"all_screens", "休息时遮住所有显示器"},  {"postpone_minutes", "推迟一次休息多久"},
-    {"tray_menu", "托盘图标的右键菜单"},      {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
-    {"hold_limit_minutes", "休息最多等多久"}, {"hold_while_in_call", "通话中推迟休息"},
-    {"pause_media", "休息时暂停音乐和视频"},  {"history", "记录每次休息"},
-    {"strict", "严格模式：不能跳过休息"},     {"strict_postpones", "严格时最多连续推迟"},
+    {"interval_minutes", "每隔多久休息一次"},
+    {"break_minutes", "每次休息多久"},
+    {"notice_seconds", "休息前多久提醒"},
+    {"away_minutes", "离开多久算作休息"},
+    {"all_screens", "休息时遮住所有显示器"},
+    {"postpone_minutes", "推迟一次休息多久"},
+    {"tray_menu", "托盘图标的右键菜单"},
+    {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
+    {"hold_limit_minutes", "休息最多等多久"},
+    {"hold_while_in_call", "通话中推迟休息"},
+    {"pause_media", "休息时暂停音乐和视频"},
+    {"history", "记录每次休息"},
+    {"strict", "严格模式：不能跳过休息"},
+    {"strict_postpones", "严格时最多连续推迟"},
+    {"short_interval_minutes", "每隔多久短休息一次"},
+    {"short_seconds", "每次短休息多久"},
 };
 
 QString labelFor(const SettingKey& key) {

@@ -7,7 +7,8 @@
 // other argument is the program's own (--start, --hidden, ...).
 // PAUZIO_E2E_AWAY_MS counts that much time away as a break instead of the
 // settings' away_minutes; PAUZIO_E2E_HOLD_MINUTE_MS makes each minute of
-// hold_limit_minutes that many milliseconds.
+// hold_limit_minutes that many milliseconds, PAUZIO_E2E_SHORT_MINUTE_MS
+// each minute of short_interval_minutes.
 #include <cstdlib>
 #include <cstring>
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     }
     if (const char* value = std::getenv("PAUZIO_E2E_AWAY_MS")) rt::testing::overrideAwayThreshold(std::atoi(value));
     if (const char* value = std::getenv("PAUZIO_E2E_HOLD_MINUTE_MS")) rt::testing::overrideHoldMinute(std::atoi(value));
+    if (const char* value = std::getenv("PAUZIO_E2E_SHORT_MINUTE_MS"))
+        rt::testing::overrideShortMinute(std::atoi(value));
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--broken-picture") == 0)

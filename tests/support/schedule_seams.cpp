@@ -40,6 +40,8 @@ void overrideSchedule(std::optional<reminder::Schedule> settings) {
     launch.schedule.noticeSeconds = chosen.noticeSeconds;
     launch.schedule.awayMinutes = chosen.awayMinutes;
     launch.schedule.allScreens = chosen.allScreens;
+    launch.schedule.shortIntervalMinutes = chosen.shortIntervalMinutes;
+    launch.schedule.shortSeconds = chosen.shortSeconds;
     reminder::setLaunch(launch);
     detail::install({.awaySources = settings ? detail::AwaySources(watchStandIns) : detail::watchDesktopAway});
 }
@@ -53,6 +55,10 @@ void overrideAwayThreshold(std::optional<int> milliseconds) {
 }
 
 void overrideHoldMinute(int milliseconds) { detail::setHoldMinute(milliseconds); }
+
+void overrideShortMinute(int milliseconds) {
+    detail::install({.shortInterval = [milliseconds](int minutes) { return std::int64_t{minutes} * milliseconds; }});
+}
 
 void setNoticeObserver(std::function<void(int)> observer) {
     g_noticeAction = nullptr;

@@ -11,9 +11,10 @@
 
 namespace rt::testing {
 
-// Takes the notice, time away and every monitor of this schedule instead of
+// Takes the notice, time away, every monitor and the short breaks of this
+// schedule instead of
 // the launch's, and the stand-in sources below instead of the desktop's;
-// nullopt turns the three off again and goes back to the desktop's sources.
+// nullopt turns them off again and goes back to the desktop's sources.
 void overrideSchedule(std::optional<reminder::Schedule> schedule);
 
 // Stands in for the desktop's idle counter (on: the threshold has just been
@@ -28,6 +29,9 @@ void overrideAwayThreshold(std::optional<int> milliseconds);
 // Counts each minute of hold_limit_minutes as this many milliseconds (a
 // quick minute for end-to-end runs).
 void overrideHoldMinute(int milliseconds);
+
+// Counts each minute of short_interval_minutes as this many milliseconds.
+void overrideShortMinute(int milliseconds);
 
 // Receives the notices instead of the desktop: the seconds a notice says,
 // or 0 when it is withdrawn.
