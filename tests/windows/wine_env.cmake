@@ -20,4 +20,4 @@ endif()
 # Wine): labelled, so that the Windows group runs the rest while these are
 # mended one by one.
 set(PAUZIO_WINE_PENDING label_image_test launch_test around_breaks_test break_placement_test settings_window_test
-    process_test command_line_test runtime_contract_test settings_reload_test long_run_test)
+    command_line_test runtime_contract_test settings_reload_test long_run_test)

@@ -64,7 +64,9 @@ LRESULT CALLBACK waitForShow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 bool keepAbove(TopLevel window, bool) {
     const auto hwnd = reinterpret_cast<HWND>(window.native);
-    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    // A handle that is no window of this desktop (Qt's offscreen platform
+    // makes up its own) takes no request: the caller uses Qt's hint then.
+    if (!IsWindow(hwnd) || !SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE)) return false;
     if (IsWindowVisible(hwnd)) {
         bringToForeground(hwnd);
     } else if (!g_waiting.contains(hwnd)) {
