@@ -54,6 +54,12 @@ Answer call(const std::wstring& name, const std::string& request, bool allowFore
         if (!WaitNamedPipeW(name.c_str(), kAnswerMs)) return unanswered(Reach::silent);
     }
     if (pipe == INVALID_HANDLE_VALUE) return unanswered(Reach::silent);
+    if (!servedByThisUser(pipe)) {
+        CloseHandle(pipe);
+        Answer foreign = unanswered(Reach::answered);
+        foreign.text = "its server is not this user's, in this session";
+        return foreign;
+    }
     // The window it brings forward may take the foreground this launch has.
     ULONG server = 0;
     if (allowForeground && GetNamedPipeServerProcessId(pipe, &server)) AllowSetForegroundWindow(server);

@@ -28,6 +28,11 @@ std::wstring pipeName();
 // null if it cannot be made (then no pipe is served). LocalFree it.
 PSECURITY_DESCRIPTOR ownerOnly();
 
+// Whether the process that serves the pipe runs as this user in this
+// session: a pipe of the name that another account made first is no copy
+// of this person's.
+bool servedByThisUser(HANDLE pipe);
+
 void printLine(std::FILE* stream, const std::string& line);
 
 // Hands the launch to the copy that serves the pipe, printing what it

@@ -13,10 +13,10 @@
 namespace reminder::win {
 namespace {
 
-// This process's user as an SID string ("S-1-5-21-..."); empty if unknown.
-std::wstring userSid() {
+// A process's user as an SID string ("S-1-5-21-..."); empty if unknown.
+std::wstring userSidOf(HANDLE process) {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return {};
     DWORD size = 0;
     GetTokenInformation(token, TokenUser, nullptr, 0, &size);
     std::vector<BYTE> buffer(size);
@@ -30,6 +30,8 @@ std::wstring userSid() {
     CloseHandle(token);
     return text;
 }
+
+std::wstring userSid() { return userSidOf(GetCurrentProcess()); }
 
 // FNV-1a: the SID is long and its parts are no secret; the name only has
 // to tell users apart.
@@ -64,6 +66,19 @@ PSECURITY_DESCRIPTOR ownerOnly() {
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &descriptor, nullptr))
         return nullptr;
     return descriptor;
+}
+
+bool servedByThisUser(HANDLE pipe) {
+    ULONG server = 0;
+    DWORD serverSession = 0, session = 0;
+    if (!GetNamedPipeServerProcessId(pipe, &server) || !ProcessIdToSessionId(server, &serverSession) ||
+        !ProcessIdToSessionId(GetCurrentProcessId(), &session) || serverSession != session)
+        return false;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, server);
+    if (!process) return false;
+    const std::wstring sid = userSidOf(process);
+    CloseHandle(process);
+    return !sid.empty() && sid == userSid();
 }
 
 void printLine(std::FILE* stream, const std::string& line) {
