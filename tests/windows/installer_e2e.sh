@@ -21,7 +21,7 @@ timeout 120 wine "$PAUZIO_SETUP" /S
 code=$?
 ((code == 0)) || harness_fail "the silent install ended with $code"
 [[ -f $programs/pauzio.exe && -f $programs/uninstall.exe && -f $programs/platforms/qwindows.dll ]] ||
-    harness_fail "the program is not in $programs: $(ls "$programs" 2>&1 | tr '\n' ' ')"
+    harness_fail "the program is not in $programs: $(find "$programs" -maxdepth 1 2>&1 | tr '\n' ' ')"
 [[ -f $shortcut ]] || harness_fail "no Start-menu shortcut at $shortcut"
 has_key "$uninstall_key" /v UninstallString || harness_fail "no entry in the installed programs"
 
