@@ -100,9 +100,12 @@ private slots:
         const QRect changed = label.setText(kFixed + "\n0:04:59");
         QVERIFY(!changed.isEmpty());
         QVERIFY2(changed.top() >= 40, qPrintable(QString("rows from %1 repainted").arg(changed.top())));
-        // Only the place of the digit that changed: a few hundred bytes to
-        // send, not the label's width.
-        QVERIFY2(changed.width() < 344 / 8, qPrintable(QString("%1 px wide repainted").arg(changed.width())));
+        // Only the places of the digits that changed (from the minute's to
+        // the last second's, in whatever font the platform gives for the
+        // families): a few hundred bytes to send, not the label's width.
+        const int digits = QFontMetrics(songFont()).horizontalAdvance(QStringLiteral("4:59"));
+        QVERIFY2(changed.width() <= digits + 2 && changed.width() < 344 / 4,
+                 qPrintable(QString("%1 px wide repainted, the digits %2 px").arg(changed.width()).arg(digits)));
     }
 };
 

@@ -95,6 +95,7 @@ private slots:
     }
 
     void withoutADisplayOneLineAnd255() {
+        if (!testing_platform::displayCanBeMissing()) QSKIP("this platform's desktop is always there");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -107,6 +108,7 @@ private slots:
     }
 
     void aPlatformThatCannotStartIsNamedInOneLine() {
+        if (!testing_platform::displayCanBeMissing()) QSKIP("this platform has one window system, always there");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
         const Outcome outcome = runProcess(PAUZIO_PATH, {"-platform", "nosuchplatform"}, env);

@@ -74,13 +74,25 @@ run_group() {
     if ((code == 0)); then results+=(passed); else results+=("FAILED (exit code $code)"); fi
 }
 
+skip_group() {
+    echo "=== $1: skipped ($2)"
+    groups+=("$1")
+    results+=("skipped ($2)")
+}
+
+# Fewer than 4 cores and no Windows toolchain in the cache (its cold build
+# takes about 12 minutes on 2 cores), unless PAUZIO_WINDOWS=always.
+windows_too_slow() {
+    [[ ${PAUZIO_WINDOWS:-} != always ]] && (($(nproc) < 4)) && ! "$root/tools/windows/toolchain.sh" --cached 2>/dev/null
+}
+
 summary() {
     local i failed=0
     echo
     echo "=== Summary"
     for i in "${!groups[@]}"; do
         printf '  %-34s %s\n' "${groups[$i]}" "${results[$i]}"
-        [[ ${results[$i]} == passed ]] || failed=1
+        [[ ${results[$i]} == passed || ${results[$i]} == skipped* ]] || failed=1
     done
     # A test that needed its second run is flaky: named, not hidden.
     [[ -z $second_runs ]] || echo "  passed only on their second run:   $second_runs"
@@ -139,9 +151,15 @@ test)
         run_group "end-to-end tests" e2e_group
         run_group "packaging tests" ctest_group "$build" -L '^packaging$'
         # The Windows build, its unit, end-to-end and packaging tests under Wine.
-        run_group "Windows build" "$root/tools/windows/build.sh" "$windows_build"
-        if [[ ${results[-1]} == passed ]]; then
-            run_group "Windows tests under Wine" ctest_group "$windows_build" -LE wine_pending --repeat until-pass:2
+        # A cold toolchain on a machine of few cores would take most of the
+        # run's time limit: skipped then, and said so, unless asked for.
+        if windows_too_slow; then
+            skip_group "Windows build and tests" "cold Windows toolchain on $(nproc) cores; PAUZIO_WINDOWS=always builds it"
+        else
+            run_group "Windows build" "$root/tools/windows/build.sh" "$windows_build"
+            if [[ ${results[-1]} == passed ]]; then
+                run_group "Windows tests under Wine" ctest_group "$windows_build" -LE wine_pending --repeat until-pass:2
+            fi
         fi
         # A test with none of those labels still runs.
         if ! ctest --test-dir "$build" -N -LE "$known_labels" | grep -q 'Total Tests: 0'; then

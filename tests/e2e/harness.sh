@@ -6,7 +6,8 @@
 # Environment: PAUZIO_WM (openbox|xfwm4|refuse-full-screen), PAUZIO_TRAY (trayer|none),
 # PAUZIO_SHOTS (a folder to keep screenshots in), HARNESS_BACKGROUND (a colour
 # the desktop's background is drawn in once it is up, as a desktop draws its
-# wallpaper; unset: the bare server's root, never drawn again).
+# wallpaper; unset: the bare server's root, never drawn again),
+# HARNESS_OPENBOX_CONFIG (an rc.xml for openbox instead of the system's).
 
 HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The windows' sizes and the button's place: MAIN_TITLE, MAIN_W, START_X, LABEL_W...
@@ -113,7 +114,7 @@ harness_start() {
 harness_start_wm() {
     HARNESS_WM_LOG=${HARNESS_WM_LOG:-$(mktemp)}
     case "${PAUZIO_WM:-openbox}" in
-    openbox) openbox --sm-disable >>"$HARNESS_WM_LOG" 2>&1 & ;;
+    openbox) openbox --sm-disable ${HARNESS_OPENBOX_CONFIG:+--config-file "$HARNESS_OPENBOX_CONFIG"} >>"$HARNESS_WM_LOG" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$HARNESS_WM_LOG" 2>&1 & ;;
     # A window manager that never shows a full-screen window.
     refuse-full-screen) "$PAUZIO_KEYBOARD_PROBE" refuse-full-screen >>"$HARNESS_WM_LOG" 2>&1 & ;;

@@ -23,8 +23,11 @@ for source in "$platform"/win/*.cpp "$reminder"/win/*.cpp; do
     fi
     object="$out/$(basename "$source" .cpp).o"
     echo "== $cxx $(basename "$source")"
-    "$cxx" "${flags[@]}" -c "$source" -o "$object" || pkg_fail "$(basename "$source") does not build for Windows"
-    objects+=("$object")
+    # One copy per session speaks the reminder's own words (its headers one
+    # folder up): built against them, and left out of the link.
+    "$cxx" "${flags[@]}" -I"$reminder/.." -c "$source" -o "$object" ||
+        pkg_fail "$(basename "$source") does not build for Windows"
+    [[ $(basename "$source") == instance_* ]] || objects+=("$object")
 done
 ((${#objects[@]} > 0)) || pkg_fail "no Windows seam sources in $platform/win"
 

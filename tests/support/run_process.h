@@ -1,5 +1,7 @@
 // Runs a program to its end for tests of whole processes: its exit code
-// (-1 when it crashed or had to be killed after 20 s) and what it printed.
+// (-1 when it crashed or had to be killed after 20 s) and what it printed,
+// its lines ending in a newline alone (Windows' text streams end them with
+// a carriage return first).
 #pragma once
 
 #include <QProcess>
@@ -21,8 +23,9 @@ inline Outcome runProcess(const QString& program, const QStringList& args, const
         process.kill();
         process.waitForFinished();
     }
+    const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace("\r\n", "\n"); };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+            text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 }  // namespace testing_support

@@ -9,6 +9,10 @@ namespace testing_platform {
 // folder's read-only flag does not stop writes into it.
 bool permissionsKeepUsOut();
 
+// Whether the program can find itself without a display to draw on (no
+// X server): not on Windows, where its desktop is always there.
+bool displayCanBeMissing();
+
 // Sends a POSIX signal to the process; false where there are none.
 bool sendSignal(long long pid, int signal);
 

@@ -9,10 +9,29 @@ source "$WINE_DIR/wine_env.sh"
 wine_desktop_stop() {
     harness_stop
     wine_prefix_stop
+    [[ -n ${HARNESS_OPENBOX_CONFIG:-} ]] && rm -f "$HARNESS_OPENBOX_CONFIG"
 }
 trap wine_desktop_stop EXIT
 
+# Wine 8 has no way to ask the window manager for the X focus: a Windows
+# program's SetForegroundWindow changes Wine's foreground window, not the
+# X server's focus, and openbox gives none to a new window without a taskbar
+# entry (the rest window's tool-window style). On Windows the foreground
+# call is enough; here the program's windows get the focus openbox would
+# give a window the person asked for, which is what Windows grants a
+# program allowed to take the foreground.
+wine_openbox_config() {
+    local config=$1
+    sed '/^<applications>/a <application class="pauzio*.exe"><focus>yes</focus></application>' \
+        /etc/xdg/openbox/rc.xml >"$config"
+    grep -q 'class="pauzio' "$config"
+}
+
 wine_desktop_start() {
+    if [[ ${PAUZIO_WM:-openbox} == openbox ]]; then
+        HARNESS_OPENBOX_CONFIG=$(mktemp "${TMPDIR:-/tmp}/pauzio-openbox.XXXXXX")
+        wine_openbox_config "$HARNESS_OPENBOX_CONFIG" || harness_fail "no openbox configuration to start from"
+    fi
     harness_start "${1:-1366x768}"
     wine_prefix_start || harness_fail "no Wine prefix"
 }

@@ -5,10 +5,14 @@
 # the source versions, the compiler's version, the host tools' version and the
 # options below; a folder whose key matches is used as it is.
 #   tools/windows/toolchain.sh        prints the toolchain folder on its last line
+#   tools/windows/toolchain.sh --cached   builds nothing: exit code 0 if the
+#                                         cache holds the toolchain, 1 if not
 # PAUZIO_WINDOWS_CACHE   the cache (default ~/.cache/pauzio)
 # PAUZIO_WINDOWS_JOBS    parallel compile jobs (default: every core)
 set -euo pipefail
 
+only_check=false
+[[ ${1:-} == --cached ]] && only_check=true
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=${PAUZIO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pauzio}
 jobs=${PAUZIO_WINDOWS_JOBS:-$(nproc)}
@@ -87,6 +91,10 @@ compiler_version="$("$triple-g++-posix" -dumpfullversion) $(dpkg-query -W -f='${
 key=$(printf '%s\n' "$qt_version" "$jpeg_version" "$host_version" "$compiler_version" \
     "${qt_options[*]}" "${jpeg_options[*]}" "$(cat "$toolchain_file")" | sha256sum | cut -c1-16)
 prefix=$cache/windows-toolchain-$key
+if $only_check; then
+    [[ -f $prefix/complete ]]
+    exit
+fi
 if [[ -f $prefix/complete ]]; then
     say "restored $prefix (qtbase $qt_version, libjpeg-turbo $jpeg_version)"
     echo "$prefix"
