@@ -12,6 +12,7 @@
 #include "later_launch.h"
 #include "program_fixture.h"
 #include "tray_menu.h"
+#include "tray_program_test.h"
 
 using Times = QList<qint64>;
 Q_DECLARE_METATYPE(Times)
@@ -97,20 +98,10 @@ private:
 
 }  // namespace
 
-class SteeringTest : public QObject {
+class SteeringTest : public TrayProgramTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void init() { rt::testing::overrideTrayAvailable(true); }
-    void cleanup() {
-        rt::testing::overrideTrayAvailable(std::nullopt);
-        rt::testing::setLaunch({});
-    }
-
     // Start at 0:00 with the hourly default; the steps, then until 2:40. A
     // break that runs its course closes 5:01 after it opened, with the tick
     // after 0:00:00; the ones the steering closes, at that step.

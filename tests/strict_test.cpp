@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "surroundings.h"
 #include "tray_menu.h"
+#include "tray_program_test.h"
 
 using Times = QList<qint64>;
 Q_DECLARE_METATYPE(Times)
@@ -67,20 +68,10 @@ struct StrictRun : ProgramRun {
 
 }  // namespace
 
-class StrictTest : public QObject {
+class StrictTest : public TrayProgramTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void init() { rt::testing::overrideTrayAvailable(true); }
-    void cleanup() {
-        rt::testing::overrideTrayAvailable(std::nullopt);
-        rt::testing::setLaunch({});
-    }
-
     // The breaks until 2:40 and what was refused, alike by both roads.
     void strictRefusesSkipAndBoundsPostpones_data() {
         QTest::addColumn<int>("postpones");

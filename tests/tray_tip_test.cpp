@@ -10,6 +10,7 @@
 #include "later_launch.h"
 #include "program_fixture.h"
 #include "tray_menu.h"
+#include "tray_program_test.h"
 
 namespace {
 
@@ -22,20 +23,10 @@ QString tip() {
 
 }  // namespace
 
-class TrayTipTest : public QObject {
+class TrayTipTest : public TrayProgramTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void init() { rt::testing::overrideTrayAvailable(true); }
-    void cleanup() {
-        rt::testing::overrideTrayAvailable(std::nullopt);
-        rt::testing::setLaunch({});
-    }
-
     // Started hidden in the tray at 08:00 with the hourly default; each step
     // at its time, then the tip a second later. No step reads the menu, so
     // every line seen was written by the state's own change.
