@@ -16,6 +16,7 @@
 #include "start_up.h"
 #include "status_line.h"
 #include "test_seams.h"
+#include "wall_clock_start.h"
 
 using rt::sim::hour;
 using rt::sim::Millis;
@@ -47,18 +48,14 @@ inline void activateTrayIcon(QSystemTrayIcon::ActivationReason reason) {
     emit icon->activated(reason);
 }
 
-// The wall clock of every run: 2024-01-01 08:00:00 UTC at its start, then
-// running with the simulated clock, so a time of day the program writes
-// names one minute only. The test sets TZ=UTC for the zone.
-inline const auto kWallStart = std::chrono::system_clock::time_point(std::chrono::seconds(1704096000));
-
 class ProgramRun {
 public:
     ProgramRun() {
         rt::sim::enable();
         rt::testing::reset();
         m_t0 = rt::sim::now();
-        reminder::setWallClock([t0 = m_t0](Millis at) { return kWallStart + std::chrono::milliseconds(at - t0); });
+        // The wall clock runs with the simulated one from 08:00 UTC.
+        reminder::setWallClock([t0 = m_t0](Millis at) { return wallAt(at, t0); });
         rt::testing::setWindowObserver([this](rt::WindowId id, bool loaded) {
             if (id == rest::kWindowId) (loaded ? opened : closed).push_back(rt::sim::now() - m_t0);
             if (loaded && id == rest::kWindowId && onRestOpened) onRestOpened();

@@ -12,6 +12,7 @@
 #include "fake_clock.h"
 #include "hold_watch.h"
 #include "status_line.h"
+#include "wall_clock_start.h"
 
 using reminder::Millis;
 using reminder::Reminder;
@@ -90,10 +91,7 @@ private slots:
         // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
         qputenv("TZ", "UTC");
         tzset();
-        reminder::setWallClock([](Millis at) {
-            return std::chrono::system_clock::time_point(std::chrono::seconds(1704096000) +
-                                                         std::chrono::milliseconds(at));
-        });
+        reminder::setWallClock([](Millis at) { return wallAt(at); });
     }
 
     // A pause is the program's Stop, then its Start at the end (or when the

@@ -10,6 +10,7 @@
 #include "fake_clock.h"
 #include "reminder.h"
 #include "status_line.h"
+#include "wall_clock_start.h"
 
 using reminder::Millis;
 using reminder::Reminder;
@@ -84,10 +85,7 @@ private slots:
         // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
         qputenv("TZ", "UTC");
         tzset();
-        reminder::setWallClock([](Millis at) {
-            return std::chrono::system_clock::time_point(std::chrono::seconds(1704096000) +
-                                                         std::chrono::milliseconds(at));
-        });
+        reminder::setWallClock([](Millis at) { return wallAt(at); });
     }
 
     // Short breaks every `every` minutes, one step of steering at `at`,

@@ -11,22 +11,13 @@
 #include "hooks.h"
 #include "later_launch.h"
 #include "program_fixture.h"
+#include "steered_steps.h"
 #include "tray_menu.h"
 #include "tray_program_test.h"
 
-using Times = QList<qint64>;
-Q_DECLARE_METATYPE(Times)
 using reminder::Steering;
 
 namespace {
-
-Times toTimes(const std::vector<Millis>& v) { return Times(v.begin(), v.end()); }
-
-// "1:05" as a time since the start of the run.
-Millis clock(const QString& text) {
-    const QStringList parts = text.split(':');
-    return parts[0].toInt() * hour + parts[1].toInt() * minute;
-}
 
 QString caption() { return startStopButton()->text(); }
 
@@ -58,7 +49,7 @@ struct SteeredRun : ProgramRun {
         clickStartStop(0);
         for (const QString& step : steps) {
             const QString what = step.section(' ', 1);
-            at(clock(step.section(' ', 0, 0)), [this, what] { act(what); });
+            at(stepTime(step.section(' ', 0, 0)), [this, what] { act(what); });
         }
     }
     void act(const QString& what) {
@@ -288,11 +279,11 @@ private slots:
         QFETCH(QString, trayLine);
         SteeredRun run(steps, "tray");
         QString said, firstLine;
-        run.at(clock(at), [&] {
+        run.at(stepTime(at), [&] {
             said = QString::fromStdString(app::instanceHooks().status());
             firstLine = QString::fromStdString(trayLines().front().text);
         });
-        run.run(clock(at) + second);
+        run.run(stepTime(at) + second);
         QCOMPARE(said, status);
         QCOMPARE(firstLine, trayLine);
     }
@@ -321,11 +312,11 @@ private slots:
         QFETCH(QStringList, enabled);
         SteeredRun run(steps, "tray");
         QStringList offered;
-        run.at(clock(at), [&] {
+        run.at(stepTime(at), [&] {
             for (const rt::TrayMenuItem& line : trayLines())
                 if (line.enabled && !line.text.empty()) offered << QString::fromStdString(line.text);
         });
-        run.run(clock(at) + second);
+        run.run(stepTime(at) + second);
         QCOMPARE(offered, enabled);
     }
 
@@ -379,12 +370,12 @@ private slots:
         rt::testing::setLaunch({.schedule = {}, .start = true, .hidden = true});
         ProgramRun run;
         bool visible = !shown, minimised = shown;
-        run.at(clock(at), [] { app::instanceHooks().show(); });
-        run.at(clock(at) + second, [&] {
+        run.at(stepTime(at), [] { app::instanceHooks().show(); });
+        run.at(stepTime(at) + second, [&] {
             visible = mainHost()->isVisible();
             minimised = mainHost()->isMinimized();
         });
-        run.run(clock(at) + 2 * second);
+        run.run(stepTime(at) + 2 * second);
         QCOMPARE(visible, shown);
         QVERIFY(!minimised);
         QCOMPARE(trayIconCount(), 1);

@@ -7,23 +7,14 @@
 #include "around_breaks.h"
 #include "later_launch.h"
 #include "program_fixture.h"
+#include "steered_steps.h"
 #include "surroundings.h"
 #include "tray_menu.h"
 #include "tray_program_test.h"
 
-using Times = QList<qint64>;
-Q_DECLARE_METATYPE(Times)
 using reminder::Steering;
 
 namespace {
-
-Times toTimes(const std::vector<Millis>& v) { return Times(v.begin(), v.end()); }
-
-// "1:05" as a time since the start of the run.
-Millis clock(const QString& text) {
-    const QStringList parts = text.split(':');
-    return parts[0].toInt() * hour + parts[1].toInt() * minute;
-}
 
 reminder::Launch strictLaunch(bool strict, int postpones) {
     reminder::Launch launch;
@@ -40,7 +31,7 @@ struct StrictRun : ProgramRun {
         clickStartStop(0);
         for (const QString& step : steps) {
             const QString what = step.section(' ', 1);
-            at(clock(step.section(' ', 0, 0)), [this, what, road] { act(what, road); });
+            at(stepTime(step.section(' ', 0, 0)), [this, what, road] { act(what, road); });
         }
     }
     void act(const QString& what, const QString& road) {
