@@ -2,6 +2,8 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace assets {
 
@@ -10,5 +12,12 @@ std::span<const unsigned char> programIcon();
 
 // The rest window's background picture, a baseline JPEG.
 std::span<const unsigned char> restPicture();
+
+// The compiled catalogue (.qm) of a language's texts ("en", "zh_CN");
+// empty when there is none.
+std::span<const unsigned char> catalogue(std::string_view language);
+
+// The languages that have a catalogue, in the build's order ("en" first).
+std::vector<std::string_view> catalogueLanguages();
 
 }  // namespace assets

@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PAUZIO_BUILD_DIR:-$root/build}
 command=${1:-run}
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-randr0-dev
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev libxcb-randr0-dev
     libx11-dev libxcb-sync-dev libxcb-render0-dev libglib2.0-dev libfontconfig-dev libpulse-dev
     fonts-arphic-uming python3)
 # The end-to-end tests' desktops: Xvfb with openbox, xfwm4 or none, trayer
@@ -36,7 +36,7 @@ test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x1
 # cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS.
 windows_build=${PAUZIO_WINDOWS_BUILD_DIR:-$root/build-windows}
 windows_packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools wine wine64 nsis xvfb xauth openbox trayer xdotool
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools qt6-l10n-tools wine wine64 nsis xvfb xauth openbox trayer xdotool
     x11-utils wmctrl imagemagick python3 python3-pil fonts-arphic-uming)
 
 install_missing() {

@@ -4,6 +4,7 @@
 target_sources(pauzio_reminder PRIVATE
     platform/common/files_qt.cpp
     platform/common/instance_none.cpp
+    platform/common/languages_environment.cpp
     platform/common/media_none.cpp
     platform/common/paths_qsettings.cpp
     platform/common/waking_clock_system.cpp

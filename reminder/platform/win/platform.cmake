@@ -5,6 +5,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 target_sources(pauzio_reminder PRIVATE
     platform/common/files_qt.cpp
+    platform/win/languages_win.cpp
     platform/common/media_none.cpp
     platform/common/paths_qsettings.cpp
     platform/common/waking_clock_system.cpp

@@ -11,6 +11,7 @@ pkg_check_modules(XCB_SYNC REQUIRED IMPORTED_TARGET xcb xcb-sync)
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(PULSE REQUIRED libpulse)
 target_sources(pauzio_reminder PRIVATE
+    platform/common/languages_environment.cpp
     platform/x11/files_posix.cpp
     platform/x11/autostart_xdg.cpp
     platform/x11/do_not_disturb_dbus.cpp
