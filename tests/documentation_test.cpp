@@ -1,10 +1,17 @@
-// The README and --help against the program: every key of the settings
-// table has its row in the README's table, with what it allows and its
-// default, and its line in --help; and no table or list names an entry
-// twice, so an entry edited in one place cannot live on, stale, in another.
+// The documentation against the program: every key of the settings table
+// has its row in docs/settings.md, with what it allows and its default, and
+// its line in --help; the options have their table in docs/command-line.md;
+// no table or list names an entry twice, and each table lives in one page
+// only, so an entry edited in one place cannot live on, stale, in another;
+// and every link between the pages, and every picture, reaches its file.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,10 +20,22 @@
 
 namespace {
 
-std::string readme() {
-    QFile file(QStringLiteral(PAUZIO_SOURCE_DIR "/README.md"));
+const QString kSourceDir = QStringLiteral(PAUZIO_SOURCE_DIR);
+
+// A file of the source tree by its path from the top, "" if it cannot be read.
+std::string sourceFile(const QString& path) {
+    QFile file(kSourceDir + '/' + path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll().toStdString();
+}
+
+// The pages a reader follows: the README, docs/ and the benchmark's.
+QStringList pages() {
+    QStringList paths{QStringLiteral("README.md"), QStringLiteral("bench/README.md")};
+    for (const QString& name :
+         QDir(kSourceDir + QStringLiteral("/docs")).entryList({QStringLiteral("*.md")}, QDir::Files))
+        paths << QStringLiteral("docs/") + name;
+    return paths;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -30,7 +49,7 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// The rows of the README's table under this header line, without the
+// The rows of a page's table under this header line, without the
 // header and its rule; empty if there is no such table.
 std::vector<std::string> tableRows(const std::string& text, const std::string& header) {
     std::vector<std::string> rows;
@@ -69,8 +88,37 @@ std::string repeated(const std::vector<std::string>& entries) {
     return twice;
 }
 
+// The anchor GitHub gives a heading: lower case, spaces as hyphens, other
+// ASCII punctuation dropped ("## One copy per session" gives
+// "one-copy-per-session"); letters of other scripts stay.
+std::string anchorOf(const std::string& heading) {
+    std::string anchor;
+    for (const char c : heading) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isalnum(byte) || c == '-' || c == '_')
+            anchor += static_cast<char>(std::tolower(byte));
+        else if (c == ' ')
+            anchor += '-';
+    }
+    return anchor;
+}
+
+// The anchors of a page's headings.
+std::vector<std::string> anchorsOf(const std::string& text) {
+    std::vector<std::string> anchors;
+    for (const std::string& line : linesOf(text)) {
+        const std::size_t hashes = line.find_first_not_of('#');
+        if (hashes == 0 || hashes == std::string::npos || line[hashes] != ' ') continue;
+        anchors.push_back(anchorOf(line.substr(hashes + 1)));
+    }
+    return anchors;
+}
+
 const std::string kSettingsHeader = "| key | what it does | allowed | default |";
 const std::string kOptionsHeader = "| option | what it does |";
+// Where each table lives.
+const QString kSettingsPage = QStringLiteral("docs/settings.md");
+const QString kOptionsPage = QStringLiteral("docs/command-line.md");
 
 }  // namespace
 
@@ -78,13 +126,13 @@ class DocumentationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The README's settings table is the program's, row for row: each key
-    // with what it does, allows and defaults to, once; no row for a key the
-    // program does not have. --help names each key with its default.
+    // The settings table is the program's, row for row: each key with what
+    // it does, allows and defaults to, once; no row for a key the program
+    // does not have. --help names each key with its default.
     void everyKeyIsDocumented() {
         const std::string help = reminder::detail::helpText();
-        const std::vector<std::string> rows = tableRows(readme(), kSettingsHeader);
-        QVERIFY2(!rows.empty(), "README.md has no settings table");
+        const std::vector<std::string> rows = tableRows(sourceFile(kSettingsPage), kSettingsHeader);
+        QVERIFY2(!rows.empty(), "docs/settings.md has no settings table");
         std::vector<std::string> expected;
         for (const reminder::SettingKey& key : reminder::settingKeys()) {
             const std::string name(key.name);
@@ -92,7 +140,7 @@ private slots:
                                     reminder::allowedValues(key) + " | " + reminder::defaultValue(key) + " |";
             expected.push_back(row);
             QVERIFY2(std::count(rows.begin(), rows.end(), row) == 1,
-                     ("README.md does not have the row once: " + row).c_str());
+                     ("docs/settings.md does not have the row once: " + row).c_str());
             const std::string line = name + "=" + reminder::defaultValue(key);
             QVERIFY2(help.find(line) != std::string::npos, ("--help lacks " + line).c_str());
             QVERIFY2(help.find(reminder::allowedValues(key)) != std::string::npos, name.c_str());
@@ -101,14 +149,14 @@ private slots:
         }
         for (const std::string& row : rows)
             QVERIFY2(std::find(expected.begin(), expected.end(), row) != expected.end(),
-                     ("README.md's settings table has a row the program does not: " + row).c_str());
+                     ("docs/settings.md's settings table has a row the program does not: " + row).c_str());
     }
 
     // Each key, option and item once in each list a reader looks one up in.
     void noEntryTwice_data() {
         QTest::addColumn<QString>("list");
-        QTest::addRow("the README's settings table") << "settings";
-        QTest::addRow("the README's option table") << "options";
+        QTest::addRow("the settings table") << "settings";
+        QTest::addRow("the option table") << "options";
         QTest::addRow("the options of --help") << "help";
     }
 
@@ -118,12 +166,61 @@ private slots:
         if (list == QLatin1String("help")) {
             entries = helpOptions(reminder::detail::helpText());
         } else {
-            for (const std::string& row : tableRows(readme(), list == "settings" ? kSettingsHeader : kOptionsHeader))
+            const bool settings = list == QLatin1String("settings");
+            for (const std::string& row : tableRows(sourceFile(settings ? kSettingsPage : kOptionsPage),
+                                                    settings ? kSettingsHeader : kOptionsHeader))
                 entries.push_back(firstCell(row));
         }
         QVERIFY2(entries.size() > 3, "the list was not found");
         const std::string twice = repeated(entries);
         QVERIFY2(twice.empty(), ("listed twice: " + twice).c_str());
+    }
+
+    // A table has one page: a copy of it in another page (the README, say)
+    // would go stale when the program changes.
+    void eachTableInOnePage_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("page");
+        QTest::addRow("the settings table") << QString::fromStdString(kSettingsHeader) << kSettingsPage;
+        QTest::addRow("the option table") << QString::fromStdString(kOptionsHeader) << kOptionsPage;
+    }
+
+    void eachTableInOnePage() {
+        QFETCH(QString, header);
+        QFETCH(QString, page);
+        for (const QString& path : pages()) {
+            const bool has = !tableRows(sourceFile(path), header.toStdString()).empty();
+            QVERIFY2(has == (path == page), qPrintable(path + (has ? " has " : " lacks ") + header));
+        }
+    }
+
+    // Every relative link and picture of the pages names a file of the
+    // source tree, and a link to a heading names one the page has.
+    void everyLinkReachesItsFile() {
+        const std::regex link(R"(\]\(([^)\s]+)\))");
+        int links = 0;
+        for (const QString& path : pages()) {
+            const std::string text = sourceFile(path);
+            QVERIFY2(!text.empty(), qPrintable(path + " cannot be read"));
+            const QString folder = QFileInfo(path).path();
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), link); match != std::sregex_iterator();
+                 ++match) {
+                const std::string target = (*match)[1];
+                if (target.find("://") != std::string::npos || target.starts_with("mailto:")) continue;
+                const std::size_t hash = target.find('#');
+                const std::string file = target.substr(0, hash);
+                const QString linked = QDir::cleanPath(folder + '/' + QString::fromStdString(file));
+                const std::string where = path.toStdString() + " links " + target;
+                QVERIFY2(QFileInfo::exists(kSourceDir + '/' + linked), (where + ": no such file").c_str());
+                if (hash != std::string::npos) {
+                    const std::vector<std::string> anchors = anchorsOf(file.empty() ? text : sourceFile(linked));
+                    QVERIFY2(std::find(anchors.begin(), anchors.end(), target.substr(hash + 1)) != anchors.end(),
+                             (where + ": no such heading").c_str());
+                }
+                ++links;
+            }
+        }
+        QVERIFY2(links > 5, "the pages' links were not found");
     }
 };
 
