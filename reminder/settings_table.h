@@ -1,7 +1,7 @@
 // Every key of the [reminder] settings group, once: its kind, its range and
 // the value that turns it off, the command-line option that overrides it
 // and its line of help. The file reader, the command line, --help and the
-// README's table all read this table; the defaults are Schedule's own.
+// table of docs/settings.md all read this table; the defaults are Schedule's own.
 #pragma once
 
 #include <optional>
