@@ -301,7 +301,7 @@ private slots:
                    "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, "
                    "hold_while_fullscreen, hold_while_in_call, hold_limit_minute"
                    "s, history, short_interval_minutes, short_seconds, all_screens, pause_media, strict, "
-                   "strict_postpones); ignored"};
+                   "strict_postpones, language); ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -111,6 +112,12 @@ private slots:
                 QVERIFY2(box, name.constData());
                 QCOMPARE(box->isChecked(), value != 0);
                 QVERIFY(!box->text().isEmpty());
+                continue;
+            }
+            if (key.kind == reminder::SettingKey::Kind::choice) {
+                QComboBox* box = field<QComboBox>(name.constData());
+                QVERIFY2(box, name.constData());
+                QCOMPARE(box->currentData().toInt(), value);
                 continue;
             }
             QSpinBox* box = spin(name.constData());
