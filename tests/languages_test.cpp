@@ -74,8 +74,8 @@ const QStringList kFirstTextsInEnglish{
     "Start",
     "Stop",
     "\r\n-------------------\r\nPauzio is here ^_^",
-    "Rest for 5 minutes; the screen closes by itself\r\nor press Esc while this window is active\r\nCountdown:",
-    "Rest for 1 minute; the screen closes by itself\r\nthe screen closes when the countdown ends\r\nCountdown:",
+    "Rest 5 minutes, then it closes\r\nor press Esc in this window\r\nCountdown:",
+    "Rest 1 minute, then it closes\r\nit closes by itself at 0:00:00\r\nCountdown:",
     "Error",
     "Division by zero",
     "not one of the runtime's messages",
@@ -208,7 +208,7 @@ private slots:
         QTest::addRow("unset") << "" << QStringList{"开始", "停止"} << "Pauzio在这里了 ^_^"
                                << "请休息五分钟";
         QTest::addRow("en") << "en" << QStringList{"Start", "Stop"} << "Pauzio is here ^_^"
-                            << "Rest for 5 minutes";
+                            << "Rest 5 minutes";
         QTest::addRow("zh_CN") << "zh_CN" << QStringList{"开始", "停止"} << "Pauzio在这里了 ^_^"
                                << "请休息五分钟";
     }

@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>倒计时结束后自动退出全屏</source>
-        <translation>the screen closes when the countdown ends</translation>
+        <translation>it closes by itself at 0:00:00</translation>
     </message>
     <message>
         <source>或激活窗口状态下按ESC键退出全屏</source>
-        <translation>or press Esc while this window is active</translation>
+        <translation>or press Esc in this window</translation>
     </message>
     <message>
         <source>请休息%1后屏幕自动关闭</source>
-        <translation>Rest for %1; the screen closes by itself</translation>
+        <translation>Rest %1, then it closes</translation>
     </message>
     <message>
         <source>倒计时:</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>严格时最多连续推迟</source>
-        <translation>Postpones in a row when strict</translation>
+        <translation>Postpones when strict</translation>
     </message>
     <message>
         <source>每隔多久短休息一次</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>次</source>
-        <translation>times</translation>
+        <translation>in a row</translation>
     </message>
     <message>
         <source>跟随系统</source>
