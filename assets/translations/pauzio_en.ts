@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>看向远处，放松眼睛</source>
-        <translation>Look into the distance and rest your eyes</translation>
+        <translation>Look far away and rest your eyes</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,9 @@
 #     the bus, and the banner drawn by GNOME Shell or xfce4-notifyd) reads
 #     "A break in 5 seconds" with a "Skip" button.
 #   language-en: a Chinese desktop with language=en. The main window's text
-#     and Start/Stop are English, Start arms and the break opens with its
-#     label in English; Escape ends it and Stop disarms.
+#     and Start/Stop are English, Start arms: a short break comes first with
+#     its line in English, then the break with its label in English; Escape
+#     ends it and Stop disarms.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -103,17 +104,34 @@ harness_wait 5 harness_ended "$APP_PID" || harness_fail "the program did not end
 
 # --- language-en ----------------------------------------------------------
 export LC_MESSAGES=zh_CN.UTF-8
-harness_settings "$config" language=en
-hour=8000
-XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=$hour HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E"
+harness_settings "$config" language=en short_interval_minutes=5 short_seconds=10
+hour=12000
+XDG_CONFIG_HOME=$config PAUZIO_E2E_HOUR_MS=$hour PAUZIO_E2E_SHORT_MINUTE_MS=1000 HARNESS_APP_LOG=$work/app.log \
+    harness_run_app "$PAUZIO_E2E"
 main=$(harness_main_window) || exit 1
 sleep 0.5
 shot language_en_main_window
 harness_click_start "$main"
 sleep 0.5
 shot language_en_armed
-harness_wait $((hour / 1000 + 5)) harness_other_window "$main" || harness_fail "Start did not arm: no break"
-rest=$(harness_other_window "$main")
+# The short break 5 s after Start, centred (it leaves a whole short interval
+# before the break at 12 s).
+read -r screen_w screen_h <<<"$(harness_screen_size)"
+short_at() { harness_app_window_at "$(((screen_w - 380) / 2)) $(((screen_h - 120) / 2)) 380 120" "$main"; }
+harness_wait 8 short_at || harness_fail "no short break after Start"
+sleep 0.5
+shot language_en_short_break
+# The break, over the whole screen (the short break is another window).
+break_window() {
+    local id w h
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        read -r _ _ w h <<<"$(harness_geometry "$id")"
+        ((w == screen_w && h == screen_h)) && { echo "$id"; return 0; }
+    done
+    return 1
+}
+harness_wait $((hour / 1000 + 5)) break_window || harness_fail "Start did not arm: no break"
+rest=$(break_window)
 sleep 1.5
 shot language_en_break
 harness_escape_rest "$rest"
@@ -123,6 +141,6 @@ harness_click_start "$main"
 sleep 0.5
 shot language_en_stopped
 sleep $((hour / 1000 + 2))
-harness_other_window "$main" >/dev/null && harness_fail "a break opened after Stop"
+break_window >/dev/null && harness_fail "a break opened after Stop"
 kill "$APP_PID"
 echo "languages_e2e $desktop: passed"
