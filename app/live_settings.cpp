@@ -40,9 +40,10 @@ void followTrayMenu(bool on) {
     rt::setTrayTipLine(main_window::kWindowId, on ? &nextBreakTip : nullptr);
 }
 
-// The main window's caption and tray tip in the new language at once; the
-// tray menu and the notices are made afresh each time anyway, the settings
-// window at its next opening, and a break that is up keeps its label.
+// The main window's caption and tray tip in the new language at once, and
+// the settings window made again unless the person has changed something in
+// it; the tray menu and the notices are made afresh each time anyway, and a
+// break that is up keeps its label.
 void followLanguage(const std::string& language) {
     // The caption is the reminder's state: read it in the language it was
     // written in, before the change.
@@ -51,6 +52,7 @@ void followLanguage(const std::string& language) {
     rt::writeText(main_window::startStopButton, rt::prop::buttonCaption,
                   wasArmed ? main_window::stopCaption() : main_window::startCaption());
     main_window::retellTrayTip();
+    reminder::remakeSettingsWindow();
 }
 
 }  // namespace

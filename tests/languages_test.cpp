@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -272,6 +273,40 @@ private slots:
         QCOMPARE(seen, (QStringList{"停止", "Stop", "Start"}));
         QVERIFY2(information.startsWith("Full screen every 1 hour"), qPrintable(information));
         QVERIFY(run.opened.empty());
+    }
+
+    // An open settings window is made again in the new language, unless the
+    // person has changed a value in it: that one stays, with the change.
+    void anOpenSettingsWindowFollowsUnlessChanged_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("interval");
+        QTest::addRow("nothing changed: made again") << false << "Pauzio Settings" << 60;
+        QTest::addRow("a value changed: kept") << true << "Pauzio 设置" << 45;
+    }
+    void anOpenSettingsWindowFollowsUnlessChanged() {
+        QFETCH(bool, changed);
+        QFETCH(QString, title);
+        QFETCH(int, interval);
+        desktopSays("zh_CN.UTF-8");
+        rt::testing::setLaunch({.schedule = {}, .start = true});
+        ProgramRun run;
+        QString seenTitle;
+        int seenInterval = 0;
+        run.at(10 * minute, [&] {
+            app::openSettings();
+            if (changed) settingsWindow()->findChild<QSpinBox*>(QStringLiteral("interval_minutes"))->setValue(45);
+            reminder::Launch english = reminder::launch();
+            english.schedule.language = "en";
+            rt::testing::setLaunch(english);
+            app::followSettings({});
+            seenTitle = settingsWindow()->windowTitle();
+            seenInterval = settingsWindow()->findChild<QSpinBox*>(QStringLiteral("interval_minutes"))->value();
+            settingsWindow()->close();
+        });
+        run.run(11 * minute);
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenInterval, interval);
     }
 
 private:

@@ -268,6 +268,11 @@ SettingsValues SettingsDialog::chosen() const {
     return values;
 }
 
+bool SettingsDialog::edited() const {
+    const SettingsValues values = chosen();
+    return values.schedule != m_shown.schedule || values.autostart != m_shown.autostart;
+}
+
 void SettingsDialog::refreshReminderLine() {
     m_reminderLine->setVisible(bool(m_hooks.reminderLine));
     if (m_hooks.reminderLine) m_reminderLine->setText(QString::fromStdString(m_hooks.reminderLine()));

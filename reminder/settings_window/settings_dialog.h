@@ -27,6 +27,10 @@ public:
 
     void accept() override;
 
+    const SettingsWindowHooks& hooks() const { return m_hooks; }
+    // Whether a value differs from what the files said when it opened.
+    bool edited() const;
+
 protected:
     // Enter on a check box or a list goes to the window (保存), as from any
     // other field: some platform themes make it press the box or open the
