@@ -13,7 +13,7 @@ namespace app {
 namespace {
 
 bool running() {
-    return rt::readText(main_window::startStopButton, rt::prop::buttonCaption) == main_window::kStopCaption;
+    return rt::readText(main_window::startStopButton, rt::prop::buttonCaption) == main_window::stopCaption();
 }
 
 bool breakIsUp() { return rt::isLoaded(rest::kWindowId); }

@@ -7,13 +7,15 @@
 #include "main_form.h"
 #include "runtime.h"
 #include "settings_window.h"
+#include "start_up.h"
 #include "status_line.h"
+#include "texts.h"
 
 namespace app {
 namespace {
 
 bool armed() {
-    return rt::readText(main_window::startStopButton, rt::prop::buttonCaption) == main_window::kStopCaption;
+    return rt::readText(main_window::startStopButton, rt::prop::buttonCaption) == main_window::stopCaption();
 }
 
 // Stop, then Start, which arms with this run's interval. A paused reminder
@@ -38,6 +40,21 @@ void followTrayMenu(bool on) {
     rt::setTrayTipLine(main_window::kWindowId, on ? &nextBreakTip : nullptr);
 }
 
+// The main window's caption and tray tip in the new language at once, and
+// the settings window made again unless the person has changed something in
+// it; the tray menu and the notices are made afresh each time anyway, and a
+// break that is up keeps its label.
+void followLanguage(const std::string& language) {
+    // The caption is the reminder's state: read it in the language it was
+    // written in, before the change.
+    const bool wasArmed = armed();
+    reminder::useLanguage(language);
+    rt::writeText(main_window::startStopButton, rt::prop::buttonCaption,
+                  wasArmed ? main_window::stopCaption() : main_window::startCaption());
+    main_window::retellTrayTip();
+    reminder::remakeSettingsWindow();
+}
+
 }  // namespace
 
 void offerTrayMenu(std::function<std::vector<rt::TrayMenuItem>()> build) {
@@ -52,7 +69,7 @@ void openSettings() {
 
 int settingsOnly() {
     // No form: the runtime only gives the window its icon.
-    rt::initialise({}, {.windowIcon = assets::programIcon()});
+    rt::initialise({}, {.windowIcon = assets::programIcon(), .errorBoxText = &errorBoxText});
     reminder::runSettingsWindow({});
     return 0;
 }
@@ -62,6 +79,7 @@ void followSettings(const reminder::Schedule& before) {
     const reminder::Schedule& schedule = reminder::launch().schedule;
     reminder::followSettings(schedule);
     if (schedule.trayMenu != before.trayMenu) followTrayMenu(schedule.trayMenu);
+    if (schedule.language != before.language) followLanguage(schedule.language);
     if (schedule.intervalMinutes != before.intervalMinutes && armed()) armAgain();
     rt::writeText(main_window::informationBox, rt::prop::editText, main_window::informationText(schedule));
 }

@@ -25,8 +25,9 @@ void offerTrayMenu(std::function<std::vector<rt::TrayMenuItem>()> build);
 // New settings while the program runs (reminder::watchSettings): the notice,
 // time away, the covers, the hold and the tray menu follow; an armed
 // reminder is armed again from now if the interval changed, as Stop then
-// Start would; the information text names the new schedule. The break's
-// texts follow from the next break.
+// Start would; the information text names the new schedule. A new language
+// turns the main window's text, caption and tray tip at once, and an open
+// settings window with no change of the person's in it. The break's texts follow from the next break.
 void followSettings(const reminder::Schedule& before);
 
 }  // namespace app

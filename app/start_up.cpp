@@ -12,21 +12,46 @@
 #include "runtime.h"
 #include "settings_watch.h"
 #include "status_line.h"
+#include "texts.h"
 #include "tray_menu.h"
 
 namespace app {
+namespace {
+
+// The fatal-error box's title and the runtime's messages, translated only
+// when the `language` setting asks, as the program's first texts are.
+constexpr const char* kErrorBoxTexts[] = {
+    PAUZIO_TEXT("ErrorBox", "错误"),
+    PAUZIO_TEXT("ErrorBox", "内存不足"),
+    PAUZIO_TEXT("ErrorBox", "除数为零"),
+    PAUZIO_TEXT("ErrorBox", "属性不存在"),
+    PAUZIO_TEXT("ErrorBox", "窗口未载入"),
+    PAUZIO_TEXT("ErrorBox", "组件不存在"),
+    PAUZIO_TEXT("ErrorBox", "载入启动窗口失败"),
+};
+
+}  // namespace
+
+std::string errorBoxText(std::string_view text) {
+    for (const char* known : kErrorBoxTexts)
+        if (text == known) return reminder::translateFixed("ErrorBox", known);
+    return std::string(text);
+}
 
 int startUp() {
+    // Every window's texts from here on are in the language the settings name.
+    reminder::useLanguage(reminder::launch().schedule.language);
     if (reminder::launch().settings) return settingsOnly();
-    rt::initialise({&main_window::form(), &rest::form()}, {.windowIcon = assets::programIcon()});
+    rt::initialise({&main_window::form(), &rest::form()},
+                   {.windowIcon = assets::programIcon(), .errorBoxText = &errorBoxText});
     rt::registerExitRoutine(&exitRoutine);
     reminder::attach(reminder::launch().schedule, {.reminderTimer = main_window::hourlyTimer,
                                                    .breakWindow = rest::kWindowId,
                                                    .noticeTitle = main_window::kTitle,
                                                    .noticeText = &main_window::noticeText,
                                                    .postponeText = &main_window::postponeText,
-                                                   .skipText = main_window::kSkipText,
-                                                   .heldText = main_window::kHeldText,
+                                                   .skipText = &main_window::skipText,
+                                                   .heldText = &main_window::heldText,
                                                    .pressStartStop = &pressStartStop,
                                                    .closeBreak = &closeBreak});
     // Later launches come to this copy; one that started at the same moment
@@ -42,10 +67,10 @@ int startUp() {
     if (launch.start) main_window::startStop();
     // Where no tray shows it, a hidden start says that it runs.
     if (launch.hidden && !main_window::startInTray())
-        reminder::announce(
-            std::string(main_window::kTitle),
-            "Pauzio在这里了 ^_^\n" + reminder::outlookLine(reminder::outlookOf(reminder::current())) + "，点击打开窗口",
-            [] { main_window::restoreFromTray(rt::tray::doubleClick); });
+        reminder::announce(std::string(main_window::kTitle),
+                           reminder::filled(reminder::translate("Notice", "Pauzio在这里了 ^_^\n%1，点击打开窗口"),
+                                            {reminder::outlookLine(reminder::outlookOf(reminder::current()))}),
+                           [] { main_window::restoreFromTray(rt::tray::doubleClick); });
     rt::runMessageLoop();
     reminder::stopWatchingSettings();
     return 0;

@@ -1,6 +1,9 @@
 // The program's start-up and exit routines.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace app {
 
 // Brings up the runtime with both forms, loads the main window (armed, or
@@ -11,5 +14,9 @@ int startUp();
 
 // Called once by the runtime during the orderly shut-down.
 void exitRoutine();
+
+// What the fatal-error box shows for its title or a runtime message: in the
+// `language` setting's language, else as written.
+std::string errorBoxText(std::string_view text);
 
 }  // namespace app

@@ -2,30 +2,49 @@
 
 #include "rest_form.h"
 #include "schedule_words.h"
+#include "texts.h"
 
 namespace main_window {
 
+using reminder::filled;
+using reminder::translate;
+using reminder::translateFixed;
+
+std::string startCaption() { return translateFixed("MainWindow", "开始"); }
+
+std::string stopCaption() { return translateFixed("MainWindow", "停止"); }
+
+std::string tipTail() { return "\r\n-------------------\r\n" + translateFixed("TrayTip", "Pauzio在这里了 ^_^"); }
+
 std::string informationText(const reminder::Schedule& schedule) {
-    return "本软件间隔" + rest::intervalWords(schedule.intervalMinutes) + "全屏一次，全屏" +
-           rest::breakWords(schedule.breakMinutes) + "\r\n适合办公室白领注意身体健康\r\n主页: github.com/pauzio/pauzio";
+    return filled(translateFixed("MainWindow", "本软件间隔%1全屏一次，全屏%2"),
+                  {rest::intervalWords(schedule.intervalMinutes), rest::breakWords(schedule.breakMinutes)}) +
+           "\r\n" + translateFixed("MainWindow", "适合办公室白领注意身体健康") + "\r\n" +
+           filled(translateFixed("MainWindow", "主页: %1"), {"github.com/pauzio/pauzio"});
 }
 
 std::string noticeText(int seconds) {
-    const std::string after = "后开始休息";
-    if (seconds < 60) return std::to_string(seconds) + "秒" + after;
-    const std::string minutes = std::to_string(seconds / 60);
-    if (seconds % 60 == 0) return minutes + "分钟" + after;
-    return minutes + "分" + std::to_string(seconds % 60) + "秒" + after;
+    if (seconds < 60) return translate("Notice", "%n秒后开始休息", nullptr, seconds);
+    // The count goes in a variable of its own: lupdate misses a text whose
+    // count is an expression.
+    const int minutes = seconds / 60;
+    if (seconds % 60 == 0) return translate("Notice", "%n分钟后开始休息", nullptr, minutes);
+    return filled(translate("Notice", "%1分%2秒后开始休息"), {std::to_string(minutes), std::to_string(seconds % 60)});
 }
 
-std::string postponeText(int minutes) { return "推迟" + std::to_string(minutes) + "分钟"; }
+std::string postponeText(int minutes) { return translate("Notice", "推迟%n分钟", nullptr, minutes); }
+
+std::string skipText() { return translate("Notice", "跳过"); }
+
+std::string heldText() { return translate("Notice", "演示结束后开始休息"); }
 
 const rt::FormDescription& form() {
     // The runtime keeps pointers into the description and its texts while
     // the window lives; each start-up builds them afresh.
-    static std::string information;
+    static std::string information, caption;
     static rt::FormDescription description;
     information = informationText(reminder::launch().schedule);
+    caption = startCaption();
     description = rt::FormDescription{
         .id = kWindowId,
         .name = "mainWindow",
@@ -75,7 +94,7 @@ const rt::FormDescription& form() {
                     .name = "按钮1",
                     .kind = rt::UnitKind::button,
                     .rect = {64, 8, 72, 32},
-                    .settings = {.text = kStartCaption, .visible = true, .tabStop = true},
+                    .settings = {.text = caption, .visible = true, .tabStop = true},
                     .bindings = {{rt::event::click, &startStop}},
                 },
                 {

@@ -21,15 +21,14 @@ inline constexpr rt::UnitRef startStopButton{kWindowId, 2};
 inline constexpr rt::UnitRef hourlyTimer{kWindowId, 3};
 
 inline constexpr std::string_view kTitle = "PauzioV0.1";
-inline constexpr std::string_view kStartCaption = "开始";
-inline constexpr std::string_view kStopCaption = "停止";
-// The notice a little before a break, when the settings ask for one, and
-// its buttons where the desktop draws them.
-inline constexpr std::string_view kSkipText = "跳过";
-// While a break waits for a presentation (or the desktop's do-not-disturb)
-// to end.
-inline constexpr std::string_view kHeldText = "演示结束后开始休息";
-inline constexpr std::string_view kTipTail = "\r\n-------------------\r\nPauzio在这里了 ^_^";
+
+// The button's captions, 开始 and 停止 as first written, or in the
+// `language` setting's language. The caption shown is the reminder's
+// state: compare it with these, never with a literal.
+std::string startCaption();
+std::string stopCaption();
+// The tray tip under the title: a line of dashes and "Pauzio在这里了 ^_^".
+std::string tipTail();
 
 // Built at each start-up from this run's launch: the information text names
 // the schedule, and --hidden leaves the window to start minimised.
@@ -43,6 +42,12 @@ std::string informationText(const reminder::Schedule& schedule);
 std::string noticeText(int seconds);
 // "推迟5分钟"
 std::string postponeText(int minutes);
+// The notice a little before a break, when the settings ask for one, and
+// its buttons where the desktop draws them: "跳过".
+std::string skipText();
+// While a break waits for a presentation (or the desktop's do-not-disturb)
+// to end: "演示结束后开始休息".
+std::string heldText();
 
 // The interval Start arms the timer with: this run's interval, in milliseconds.
 std::int32_t armedInterval();
@@ -52,6 +57,8 @@ std::int32_t armedInterval();
 bool startInTray();
 
 void minimiseToTray();
+// The tray tip written again where the icon is up (its texts changed).
+void retellTrayTip();
 void removeTrayIcon();
 void restoreFromTray(std::int32_t notification);
 void startStop();

@@ -15,7 +15,7 @@ namespace {
 // The program icon with the title and the tip tail; false where the desktop
 // has no tray.
 bool showTrayIcon() {
-    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + std::string(kTipTail);
+    const std::string tip = rt::readText(mainWindow, rt::prop::windowTitle) + tipTail();
     return rt::trayIcon(kWindowId, assets::programIcon(), tip);
 }
 
@@ -37,6 +37,10 @@ bool startInTray() {
     return false;
 }
 
+void retellTrayTip() {
+    if (rt::trayIconShown(kWindowId)) showTrayIcon();
+}
+
 void removeTrayIcon() { rt::trayIcon(kWindowId, std::nullopt, std::nullopt); }
 
 void restoreFromTray(std::int32_t notification) {
@@ -47,12 +51,12 @@ void restoreFromTray(std::int32_t notification) {
 }
 
 void startStop() {
-    if (rt::readText(startStopButton, rt::prop::buttonCaption) == kStartCaption) {
+    if (rt::readText(startStopButton, rt::prop::buttonCaption) == startCaption()) {
         rt::writeInt(hourlyTimer, rt::prop::timerInterval, armedInterval());
-        rt::writeText(startStopButton, rt::prop::buttonCaption, kStopCaption);
+        rt::writeText(startStopButton, rt::prop::buttonCaption, stopCaption());
     } else {
         rt::writeInt(hourlyTimer, rt::prop::timerInterval, 0);
-        rt::writeText(startStopButton, rt::prop::buttonCaption, kStartCaption);
+        rt::writeText(startStopButton, rt::prop::buttonCaption, startCaption());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "status_line.h"
 #include "steering.h"
 #include "surroundings.h"
+#include "texts.h"
 
 namespace reminder {
 namespace detail {
@@ -59,8 +60,7 @@ void showNoticeText(const std::string& body, int seconds) {
     // break has been put off as often as it may be.
     if (s.targets.postponeText && canSteer(Steering::postpone))
         actions.push_back({"postpone", s.targets.postponeText(minutes)});
-    if (!s.targets.skipText.empty() && canSteer(Steering::skip))
-        actions.push_back({"skip", std::string(s.targets.skipText)});
+    if (s.targets.skipText && canSteer(Steering::skip)) actions.push_back({"skip", s.targets.skipText()});
     s.notices.show(std::string(s.targets.noticeTitle), body, seconds, actions, [](const std::string& key) {
         if (key == "postpone") steer(Steering::postpone);
         if (key == "skip") steer(Steering::skip);
@@ -86,17 +86,17 @@ HoldSources holdSources() {
 void showHeldNotice() {
     if (heldBy() == HeldBy::call)
         showNoticeText(outlookLine({Outlook::Kind::held, std::nullopt, Outlook::Holder::call}), 0);
-    else if (!around().targets.heldText.empty())
-        showNoticeText(std::string(around().targets.heldText), 0);
+    else if (around().targets.heldText)
+        showNoticeText(around().targets.heldText(), 0);
 }
 
-std::string shortSecondsText(int seconds) { return std::to_string(seconds) + " 秒"; }
+std::string shortSecondsText(int seconds) { return translate("ShortBreak", "%n 秒", nullptr, seconds); }
 
 // A short break for short_seconds; it tells nobody when it ends: the
 // reminder's grid goes on by itself.
 void openShortBreak() {
     const auto& s = around().settings;
-    rt::showShortBreak({.line = "看向远处，放松眼睛",
+    rt::showShortBreak({.line = translate("ShortBreak", "看向远处，放松眼睛"),
                         .seconds = s.shortSeconds,
                         .secondsText = shortSecondsText,
                         .everyScreen = s.allScreens});
@@ -268,7 +268,7 @@ Reminder* current() { return detail::around().reminder; }
 void announce(const std::string& title, const std::string& body, std::function<void()> onOpen) {
     constexpr int kShownSeconds = 10;
     // "default" is the notice's own click, where the service reports it.
-    detail::around().notices.show(title, body, kShownSeconds, {{"default", "打开"}},
+    detail::around().notices.show(title, body, kShownSeconds, {{"default", translate("Notice", "打开")}},
                                   [onOpen = std::move(onOpen)](const std::string& key) {
                                       if (key == "default" && onOpen) onOpen();
                                   });

@@ -24,9 +24,9 @@ struct Targets {
     // (postpone by N minutes, skip).
     std::string (*noticeText)(int seconds) = nullptr;
     std::string (*postponeText)(int minutes) = nullptr;
-    std::string_view skipText{};
+    std::string (*skipText)() = nullptr;
     // The notice's text while a break waits for a presentation's end.
-    std::string_view heldText{};
+    std::string (*heldText)() = nullptr;
     // What the program does for the person's steering: its own click on
     // Start/Stop (a pause's Stop, and its Start at the end), and closing
     // the break that is up. Null: nothing pressed, nothing closed.

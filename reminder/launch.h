@@ -28,6 +28,10 @@ struct Schedule {
     // Short breaks between the long ones.
     int shortIntervalMinutes = 0;  // a short break this often; 0: none
     int shortSeconds = 20;         // length of a short break
+    // The language of the texts: "" (unset) the desktop's for the added
+    // texts, the program's first texts as written; "system" or a language
+    // with a catalogue ("en", "zh_CN") for every text.
+    std::string language{};
     friend bool operator==(const Schedule&, const Schedule&) = default;
 };
 

@@ -120,10 +120,8 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
     // Each ignored value says what is used instead, once every file is read.
     for (const Ignored& i : ignored) {
         const SettingKey& key = *i.key;
-        const int used = valueIn(read.schedule, key);
-        read.problems.push_back(
-            i.line + ", using " +
-            (key.kind == SettingKey::Kind::flag ? std::string(used ? "true" : "false") : std::to_string(used)));
+        const std::string used = writtenValue(key, valueIn(read.schedule, key));
+        read.problems.push_back(i.line + (used.empty() ? ", left unset" : ", using " + used));
     }
     return read;
 }

@@ -1,9 +1,12 @@
 // The settings table and the rules every reader of a value shares.
 #include "settings_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
+
+#include "texts.h"
 
 namespace reminder {
 namespace {
@@ -47,6 +50,10 @@ constexpr SettingKey kKeys[] = {
      &Schedule::strict},
     {"strict_postpones", Kind::number, 0, 10, false, "times", "",
      "with strict, how many times in a row a break can be postponed", &Schedule::strictPostpones, nullptr},
+    {"language", Kind::choice, 0, 0, false, "", "",
+     "the language of every text, the main window and the break included; unset: the desktop's, with the main "
+     "window, the tray tip and the break in Chinese",
+     nullptr, nullptr, &Schedule::language, languageChoices},
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -78,7 +85,19 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
+std::vector<std::string> languageChoices() {
+    std::vector<std::string> words{"", "system"};
+    for (std::string& language : catalogueLanguages()) words.push_back(std::move(language));
+    return words;
+}
+
 std::optional<int> parseSetting(const SettingKey& key, std::string_view text) {
+    if (key.kind == Kind::choice) {
+        const std::vector<std::string> words = key.choices();
+        const auto found = std::find(words.begin(), words.end(), trimmed(text));
+        if (found == words.end()) return std::nullopt;
+        return static_cast<int>(found - words.begin());
+    }
     if (key.kind == Kind::flag) {
         text = trimmed(text);
         if (text == "true") return 1;
@@ -94,6 +113,14 @@ std::optional<int> parseSetting(const SettingKey& key, std::string_view text) {
 
 std::string allowedValues(const SettingKey& key) {
     if (key.kind == Kind::flag) return "true or false";
+    if (key.kind == Kind::choice) {
+        // Unset is the key left out, not a value to write.
+        const std::vector<std::string> words = key.choices();
+        std::string text;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            text += (i == 1 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+        return text;
+    }
     const std::string range = "a whole number from " + std::to_string(key.min) + " to " + std::to_string(key.max);
     return key.zeroTurnsOff ? "0 (off) or " + range : range;
 }
@@ -105,19 +132,32 @@ std::string optionValueName(const SettingKey& key) {
     return name;
 }
 
-std::string defaultValue(const SettingKey& key) {
-    const int value = valueIn(Schedule{}, key);
+std::string defaultValue(const SettingKey& key) { return writtenValue(key, valueIn(Schedule{}, key)); }
+
+std::string writtenValue(const SettingKey& key, int value) {
     if (key.kind == Kind::flag) return value ? "true" : "false";
+    if (key.kind == Kind::choice) {
+        const std::vector<std::string> words = key.choices();
+        return value > 0 && static_cast<std::size_t>(value) < words.size() ? words[static_cast<std::size_t>(value)]
+                                                                           : std::string();
+    }
     return std::to_string(value);
 }
 
 int valueIn(const Schedule& schedule, const SettingKey& key) {
+    if (key.kind == Kind::choice) {
+        const std::vector<std::string> words = key.choices();
+        const auto found = std::find(words.begin(), words.end(), schedule.*key.text);
+        return found == words.end() ? 0 : static_cast<int>(found - words.begin());
+    }
     return key.kind == Kind::flag ? (schedule.*key.flag ? 1 : 0) : schedule.*key.number;
 }
 
 void setIn(Schedule& schedule, const SettingKey& key, int value) {
     if (key.kind == Kind::flag)
         schedule.*key.flag = value != 0;
+    else if (key.kind == Kind::choice)
+        schedule.*key.text = writtenValue(key, value);
     else
         schedule.*key.number = value;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hold_watch.h"
+#include "texts.h"
 
 namespace reminder {
 namespace {
@@ -17,7 +18,7 @@ WallClock& wallClock() {
 
 std::string at(const Outlook& outlook) { return outlook.at ? timeOfDay(*outlook.at) : std::string(); }
 
-std::string shortClause(const Outlook& outlook, const char* words) {
+std::string shortClause(const Outlook& outlook, const std::string& words) {
     return outlook.shortAt ? words + timeOfDay(*outlook.shortAt) : std::string();
 }
 
@@ -50,7 +51,9 @@ Outlook outlookOf(const Reminder* reminder) {
     return {Kind::armed, reminder->nextBreak(), Outlook::Holder::presentation, shortAt};
 }
 
-std::string outlookLine(const Outlook& outlook) { return longLine(outlook) + shortClause(outlook, "；短休息 "); }
+std::string outlookLine(const Outlook& outlook) {
+    return longLine(outlook) + shortClause(outlook, translate("Outlook", "；短休息 "));
+}
 
 std::string statusWords(const Outlook& outlook) {
     return longWords(outlook) + shortClause(outlook, "; short break at ");
@@ -61,17 +64,18 @@ namespace {
 std::string longLine(const Outlook& outlook) {
     switch (outlook.kind) {
         case Outlook::Kind::armed:
-            return "下次休息 " + at(outlook);
+            return filled(translate("Outlook", "下次休息 %1"), {at(outlook)});
         case Outlook::Kind::postponed:
-            return "推迟到 " + at(outlook);
+            return filled(translate("Outlook", "推迟到 %1"), {at(outlook)});
         case Outlook::Kind::held:
-            return outlook.holder == Outlook::Holder::call ? "通话结束后开始休息" : "演示结束后开始休息";
+            return outlook.holder == Outlook::Holder::call ? translate("Outlook", "通话结束后开始休息")
+                                                           : translate("Outlook", "演示结束后开始休息");
         case Outlook::Kind::paused:
-            return "暂停至 " + at(outlook);
+            return filled(translate("Outlook", "暂停至 %1"), {at(outlook)});
         case Outlook::Kind::stopped:
             break;
     }
-    return "提醒未开始";
+    return translate("Outlook", "提醒未开始");
 }
 
 std::string longWords(const Outlook& outlook) {

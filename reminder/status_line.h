@@ -33,7 +33,8 @@ Outlook outlookOf(const Reminder* reminder);
 
 // "下次休息 14:05", "推迟到 14:10", "演示结束后开始休息" (a call's:
 // "通话结束后开始休息"), "暂停至 14:45", "提醒未开始"; with a short break
-// to come first, "下次休息 15:00；短休息 14:20".
+// to come first, "下次休息 15:00；短休息 14:20". In the language in use:
+// "Next break 14:05", "Postponed to 14:10", "Paused until 14:45", ….
 std::string outlookLine(const Outlook& outlook);
 
 // "next break at 14:05", "next break at 14:10 (postponed)", "a break waits

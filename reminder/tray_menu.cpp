@@ -6,6 +6,7 @@
 #include "launch.h"
 #include "status_line.h"
 #include "steering.h"
+#include "texts.h"
 
 namespace reminder {
 
@@ -16,26 +17,28 @@ std::vector<rt::TrayMenuItem> trayMenu(const TrayMenuHooks& hooks) {
                                 [steering, pauseMinutes] { steer(steering, pauseMinutes); }};
     };
     // Postpone and skip name the short break when they act on one.
-    const std::string kind = steersShortBreak() ? "短休息" : "休息";
-    const std::string postpone = steersShortBreak() ? "推迟短休息" : "推迟";
+    const bool shortOne = steersShortBreak();
     std::vector<rt::TrayMenuItem> items{
         {outlookLine(outlookOf(current())), false},
         {},
-        item("立即休息", Steering::breakNow),
-        item(postpone + std::to_string(minutes) + "分钟", Steering::postpone),
-        item("跳过下次" + kind, Steering::skip),
+        item(translate("TrayMenu", "立即休息"), Steering::breakNow),
+        item(shortOne ? translate("TrayMenu", "推迟短休息%n分钟", nullptr, minutes)
+                      : translate("TrayMenu", "推迟%n分钟", nullptr, minutes),
+             Steering::postpone),
+        item(shortOne ? translate("TrayMenu", "跳过下次短休息") : translate("TrayMenu", "跳过下次休息"),
+             Steering::skip),
         {},
     };
     // A pause's end, greyed but for a pause: the menu keeps one shape in
     // every state, as a panel that draws it keeps the size it first had. A
     // pause chosen during a pause counts from now.
-    items.push_back({"继续提醒", canResume(), [] { resumeFromPause(); }});
-    items.push_back(item("暂停 30 分钟", Steering::pause, 30));
-    items.push_back(item("暂停 1 小时", Steering::pause, 60));
-    items.push_back(item("暂停 2 小时", Steering::pause, 120));
+    items.push_back({translate("TrayMenu", "继续提醒"), canResume(), [] { resumeFromPause(); }});
+    items.push_back(item(translate("TrayMenu", "暂停 30 分钟"), Steering::pause, 30));
+    items.push_back(item(translate("TrayMenu", "暂停 1 小时"), Steering::pause, 60));
+    items.push_back(item(translate("TrayMenu", "暂停 2 小时"), Steering::pause, 120));
     items.push_back({});
-    if (hooks.openSettings) items.push_back({"设置…", true, hooks.openSettings});
-    items.push_back({"退出", true, hooks.quit});
+    if (hooks.openSettings) items.push_back({translate("TrayMenu", "设置…"), true, hooks.openSettings});
+    items.push_back({translate("TrayMenu", "退出"), true, hooks.quit});
     return items;
 }
 

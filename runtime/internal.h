@@ -134,6 +134,7 @@ QRect clientRectFor(const Rect& outer, const QMargins& frame);
 // Moves and sizes the window to an outer rectangle, raising nothing.
 void applyOuter(LoadedWindow& w, const Rect& outer);
 void watchPrimaryScreen();
+void useErrorBoxText(std::string (*errorBoxText)(std::string_view text));
 
 // Building the Qt side of a window (window_host.cpp).
 std::unique_ptr<LoadedWindow> createWindow(const FormDescription& form);

@@ -105,6 +105,12 @@ void useUtf8Characters() {
     std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+std::string (*g_errorBoxText)(std::string_view text) = nullptr;
+
+QString errorBoxText(std::string_view text) {
+    return QString::fromStdString(g_errorBoxText ? g_errorBoxText(text) : std::string(text));
+}
+
 // Kept back so that a failed allocation still has memory to report with.
 char* g_reserve = nullptr;
 
@@ -139,11 +145,13 @@ void fatalError(std::string_view message) {
     const std::string text(message);
     printLine(text);
     if (canShowBox()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("错误"), QString::fromStdString(text), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, errorBoxText("错误"), errorBoxText(text), QMessageBox::Ok);
         box.exec();
     }
     std::_Exit(255);
 }
+
+void detail::useErrorBoxText(std::string (*errorBoxText)(std::string_view text)) { g_errorBoxText = errorBoxText; }
 
 int runProgram(int argc, char** argv, int (*startUp)()) {
     detail::platform::chooseWindowSystem();

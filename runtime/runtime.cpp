@@ -226,6 +226,7 @@ void initialise(std::vector<const FormDescription*> forms, Resources resources) 
     // the program only waits for its hour. The few icons it would keep are
     // cheap to make again.
     QPixmapCache::setCacheLimit(0);
+    detail::useErrorBoxText(resources.errorBoxText);
     const QIcon icon = detail::alphaIcon(resources.windowIcon);
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
     if (!runtime.initialised) {

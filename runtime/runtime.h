@@ -16,9 +16,12 @@
 namespace rt {
 
 // The executable's own resources: the icon used as the window icon of every
-// window (decoded from an ICO file's bytes).
+// window (decoded from an ICO file's bytes), and the fatal-error box's texts
+// in the person's language: given the box's title "错误" or one of its
+// messages, what the box shows (null, or before initialise: as written).
 struct Resources {
     std::span<const unsigned char> windowIcon;
+    std::string (*errorBoxText)(std::string_view text) = nullptr;
 };
 
 // Creates the application object, calls startUp, then performs the orderly
@@ -65,6 +68,8 @@ void placeAlwaysOnTop(std::uintptr_t handle);
 // is cut to 62 bytes, never inside a character. Returns whether an icon is
 // now shown in a tray: false where the desktop has no tray.
 bool trayIcon(WindowId window, std::optional<std::span<const unsigned char>> icon, std::optional<std::string_view> tip);
+// Whether the window has a tray icon now (given, and not removed).
+bool trayIconShown(WindowId window);
 
 // Integer division of two numbers: the quotient truncated toward zero, and
 // the remainder with the dividend's sign. A zero divisor is a fatal run-time

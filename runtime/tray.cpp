@@ -145,6 +145,11 @@ bool trayIcon(WindowId id, std::optional<std::span<const unsigned char>> icon, s
     return Runtime::get().trayAvailable();
 }
 
+bool trayIconShown(WindowId window) {
+    const detail::LoadedWindow* w = Runtime::get().find(window);
+    return w && w->tray && w->tray->isVisible();
+}
+
 void setTrayMenu(WindowId window, std::function<std::vector<TrayMenuItem>()> build) {
     auto& runtime = Runtime::get();
     const bool menu = bool(build);

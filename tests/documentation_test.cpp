@@ -136,8 +136,11 @@ private slots:
         std::vector<std::string> expected;
         for (const reminder::SettingKey& key : reminder::settingKeys()) {
             const std::string name(key.name);
+            // A key that is unset by default says so in the table.
+            const std::string byDefault = reminder::defaultValue(key);
             const std::string row = "| `" + name + "` | " + std::string(key.help) + " | " +
-                                    reminder::allowedValues(key) + " | " + reminder::defaultValue(key) + " |";
+                                    reminder::allowedValues(key) + " | " + (byDefault.empty() ? "unset" : byDefault) +
+                                    " |";
             expected.push_back(row);
             QVERIFY2(std::count(rows.begin(), rows.end(), row) == 1,
                      ("docs/settings.md does not have the row once: " + row).c_str());

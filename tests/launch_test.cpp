@@ -36,6 +36,14 @@ QString writeConf(const QTemporaryDir& dir, const QString& name, const QString& 
     return path;
 }
 
+// The schedule from a person's file and a system-wide one, as the program
+// reads them at start.
+reminder::detail::Resolved resolvedFrom(const QTemporaryDir& dir, const QString& user, const QString& system) {
+    const std::vector<std::string> files{writeConf(dir, "user.conf", user).toStdString(),
+                                         writeConf(dir, "system.conf", system).toStdString()};
+    return reminder::detail::resolveSchedule(reminder::detail::readSettings(files), {});
+}
+
 QString joined(const std::vector<std::string>& lines) {
     QStringList list;
     for (const auto& line : lines) list << QString::fromStdString(line);
@@ -301,7 +309,7 @@ private slots:
                    "break_minutes, notice_seconds, away_minutes, postpone_minutes, tray_menu, "
                    "hold_while_fullscreen, hold_while_in_call, hold_limit_minute"
                    "s, history, short_interval_minutes, short_seconds, all_screens, pause_media, strict, "
-                   "strict_postpones); ignored"};
+                   "strict_postpones, language); ignored"};
         QTest::addRow("a key with no group")
             << "interval_minutes=50\n"
             << none << 60 << 5
@@ -331,9 +339,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QStringList, problems);
         QTemporaryDir dir;
-        const std::vector<std::string> files{writeConf(dir, "user.conf", user).toStdString(),
-                                             writeConf(dir, "system.conf", system).toStdString()};
-        const auto resolved = reminder::detail::resolveSchedule(reminder::detail::readSettings(files), {});
+        const auto resolved = resolvedFrom(dir, user, system);
         QCOMPARE(resolved.schedule.intervalMinutes, interval);
         QCOMPARE(resolved.schedule.breakMinutes, length);
         QVERIFY(resolved.usageError.empty());
@@ -343,6 +349,56 @@ private slots:
             QVERIFY2(line.startsWith("pauzio: " + dir.path() + "/"), qPrintable(line));
             QVERIFY2(line.contains(problems[i]), qPrintable(line));
         }
+    }
+
+    // The language key takes "system" and the languages with a catalogue,
+    // as written; anything else is said and ignored, and an empty value is
+    // the key unset, over the system's.
+    void theLanguageKey_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("problem");  // "" for none
+        const QString none = "none";
+        QTest::addRow("unset") << none << none << ""
+                               << "";
+        QTest::addRow("English") << "[reminder]\nlanguage=en\n"
+                                 << none << "en"
+                                 << "";
+        QTest::addRow("Chinese, with spaces") << "[reminder]\nlanguage = zh_CN \n"
+                                              << none << "zh_CN"
+                                              << "";
+        QTest::addRow("the system's language") << "[reminder]\nlanguage=system\n"
+                                               << none << "system"
+                                               << "";
+        QTest::addRow("no catalogue")
+            << "[reminder]\nlanguage=fr\n"
+            << none << ""
+            << "user.conf: [reminder] language=fr is not allowed (system, en or zh_CN); ignored, left unset";
+        QTest::addRow("a locale's form") << "[reminder]\nlanguage=zh_CN.UTF-8\n"
+                                         << none << ""
+                                         << "language=zh_CN.UTF-8 is not allowed";
+        QTest::addRow("a bad value leaves the system's") << "[reminder]\nlanguage=English\n"
+                                                         << "[reminder]\nlanguage=en\n"
+                                                         << "en"
+                                                         << "ignored, using en";
+        QTest::addRow("empty: unset over the system's") << "[reminder]\nlanguage=\n"
+                                                        << "[reminder]\nlanguage=en\n"
+                                                        << ""
+                                                        << "";
+    }
+    void theLanguageKey() {
+        QFETCH(QString, user);
+        QFETCH(QString, system);
+        QFETCH(QString, language);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const auto resolved = resolvedFrom(dir, user, system);
+        QCOMPARE(QString::fromStdString(resolved.schedule.language), language);
+        QCOMPARE(int(resolved.problems.size()), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty())
+            QVERIFY2(QString::fromStdString(resolved.problems.front()).contains(problem),
+                     resolved.problems.front().c_str());
     }
 
     // A file that is there but cannot be used is named, never passed over.

@@ -96,7 +96,8 @@ private slots:
             << QByteArray("[reminder]\nmine=yes\n") << 60
             << QStringList{"[reminder] mine is not a known key (interval_minutes, break_minutes, notice_seconds, "
                            "away_minutes, postpone_minutes, tray_menu, hold_while_fullscreen, hold_while_in_call, hold_limit_minute"
-                           "s, history, short_interval_minutes, short_seconds, all_screens, pause_media, strict, strict_postpones); ignored"}
+                           "s, history, short_interval_minutes, short_seconds, all_screens, pause_media, strict, strict_postpones, "
+                           "language); ignored"}
             << fifty << QByteArray("[reminder]\nmine=yes\ninterval_minutes=50\n");
         QTest::addRow("lines that are no setting: named once, kept")
             << QByteArray("[reminder]\nbreak 3\ninterval_minutes=45\nall screens\n") << 45

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -113,6 +114,12 @@ private slots:
                 QVERIFY(!box->text().isEmpty());
                 continue;
             }
+            if (key.kind == reminder::SettingKey::Kind::choice) {
+                QComboBox* box = field<QComboBox>(name.constData());
+                QVERIFY2(box, name.constData());
+                QCOMPARE(box->currentData().toInt(), value);
+                continue;
+            }
             QSpinBox* box = spin(name.constData());
             QVERIFY2(box, name.constData());
             QCOMPARE(box->maximum(), key.max);
@@ -162,6 +169,54 @@ private slots:
         waitGone();
         QCOMPARE(homes.read(homes.own()), "; my own\n[reminder]\n" + reminderLines + "\n[other]\nx=1\n");
         QCOMPARE(homes.read(homes.system()), QByteArray("[reminder]\ninterval_minutes=20\n"));
+    }
+
+    // The language is a choice of "follow the system" (the key unset), or a
+    // language named in itself; "system" is offered only where a file
+    // already says it. The choice is written as the other keys are.
+    void theLanguageIsChosenFromAList_data() {
+        QTest::addColumn<QByteArray>("own");     // the person's [reminder] group before
+        QTest::addColumn<QByteArray>("system");  // the system-wide one
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QByteArray>("after");  // the person's [reminder] group after saving
+        const QStringList three{"跟随系统", "English", "中文"};
+        QTest::addRow("English chosen") << QByteArray("interval_minutes=50\n") << QByteArray() << three << "跟随系统"
+                                        << "English" << QByteArray("interval_minutes=50\nlanguage=en\n");
+        QTest::addRow("following the system again: taken out")
+            << QByteArray("language=en\ninterval_minutes=50\n") << QByteArray() << three << "English"
+            << "跟随系统" << QByteArray("interval_minutes=50\n");
+        QTest::addRow("following the system over the system-wide English: written empty")
+            << QByteArray("interval_minutes=50\n") << QByteArray("language=en\n") << three << "English"
+            << "跟随系统" << QByteArray("interval_minutes=50\nlanguage=\n");
+        QTest::addRow("system offered where the file says it")
+            << QByteArray("language=system\n") << QByteArray()
+            << QStringList{"跟随系统", "跟随系统，主窗口和休息也是", "English", "中文"} << "跟随系统，主窗口和休息也是"
+            << "中文" << QByteArray("language=zh_CN\n");
+    }
+    void theLanguageIsChosenFromAList() {
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, system);
+        QFETCH(QStringList, items);
+        QFETCH(QString, shown);
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, after);
+        Homes homes;
+        homes.write(homes.own(), "[reminder]\n" + own);
+        if (!system.isEmpty()) homes.write(homes.system(), "[reminder]\n" + system);
+        open();
+        QComboBox* box = field<QComboBox>("language");
+        QVERIFY(box);
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i) offered << box->itemText(i);
+        QCOMPARE(offered, items);
+        QCOMPARE(box->currentText(), shown);
+        box->setFocus();
+        box->setCurrentIndex(box->findText(chosen));
+        press(Qt::Key_Return);
+        waitGone();
+        QCOMPARE(homes.read(homes.own()), "[reminder]\n" + after);
     }
 
     void escapeSavesNothing() {

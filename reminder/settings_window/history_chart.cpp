@@ -12,8 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "texts.h"
+
 namespace reminder::detail {
 namespace {
+
+QString shown(const std::string& translated) { return QString::fromStdString(translated); }
 
 constexpr int kLeft = 28, kRight = 14, kTop = 22, kBottom = 20;
 
@@ -94,9 +98,10 @@ void HistoryChart::paintEvent(QPaintEvent*) {
         painter.drawText(under, Qt::AlignHCenter | Qt::AlignTop, dayLabel(m_days[i].date));
     }
     if (std::all_of(m_days.begin(), m_days.end(), [](const HistoryDay& d) { return d.rested() + d.missed() == 0; }))
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("这些天还没有休息记录"));
+        painter.drawText(area, Qt::AlignCenter, shown(translate("SettingsWindow", "这些天还没有休息记录")));
     // The legend, over the top right.
-    const QString rested = QStringLiteral("休息"), missed = QStringLiteral("错过");
+    const QString rested = shown(translate("SettingsWindow", "休息")),
+                  missed = shown(translate("SettingsWindow", "错过"));
     const QFontMetrics metrics(font());
     int x = width() - kRight - metrics.horizontalAdvance(missed);
     painter.drawText(QPoint(x, 15), missed);
@@ -108,9 +113,9 @@ void HistoryChart::paintEvent(QPaintEvent*) {
 
 HistoryPanel::HistoryPanel(const std::string& history, const std::string& today) : m_history(history), m_today(today) {
     setObjectName(QStringLiteral("historyPanel"));
-    auto* title = new QLabel(QStringLiteral("休息记录"));
-    auto* week = new QPushButton(QStringLiteral("7 天"));
-    auto* month = new QPushButton(QStringLiteral("30 天"));
+    auto* title = new QLabel(shown(translate("SettingsWindow", "休息记录")));
+    auto* week = new QPushButton(shown(translate("SettingsWindow", "7 天")));
+    auto* month = new QPushButton(shown(translate("SettingsWindow", "30 天")));
     week->setObjectName(QStringLiteral("history7"));
     month->setObjectName(QStringLiteral("history30"));
     auto* group = new QButtonGroup(this);

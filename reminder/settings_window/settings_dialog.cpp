@@ -1,6 +1,7 @@
 #include "settings_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -17,47 +18,64 @@
 #include "history_chart.h"
 #include "history_file.h"
 #include "platform/paths.h"
+#include "texts.h"
 
 namespace reminder::detail {
 namespace {
 
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A text of the window in the language in use.
+QString translated(const char* source) { return q(translate("SettingsWindow", source)); }
+
 // What each key does, in the program's words; a key without them shows its
 // line of help.
 struct Wording {
     std::string_view key;
-    std::string_view label;
+    const char* label;
 };
 constexpr Wording kWordings[] = {
-    {"interval_minutes", "每隔多久休息一次"},
-    {"break_minutes", "每次休息多久"},
-    {"notice_seconds", "休息前多久提醒"},
-    {"away_minutes", "离开多久算作休息"},
-    {"all_screens", "休息时遮住所有显示器"},
-    {"postpone_minutes", "推迟一次休息多久"},
-    {"tray_menu", "托盘图标的右键菜单"},
-    {"hold_while_fullscreen", "全屏演示或勿扰时推迟休息"},
-    {"hold_limit_minutes", "休息最多等多久"},
-    {"hold_while_in_call", "通话中推迟休息"},
-    {"pause_media", "休息时暂停音乐和视频"},
-    {"history", "记录每次休息"},
-    {"strict", "严格模式：不能跳过休息"},
-    {"strict_postpones", "严格时最多连续推迟"},
-    {"short_interval_minutes", "每隔多久短休息一次"},
-    {"short_seconds", "每次短休息多久"},
+    {"interval_minutes", PAUZIO_TEXT("SettingsWindow", "每隔多久休息一次")},
+    {"break_minutes", PAUZIO_TEXT("SettingsWindow", "每次休息多久")},
+    {"notice_seconds", PAUZIO_TEXT("SettingsWindow", "休息前多久提醒")},
+    {"away_minutes", PAUZIO_TEXT("SettingsWindow", "离开多久算作休息")},
+    {"all_screens", PAUZIO_TEXT("SettingsWindow", "休息时遮住所有显示器")},
+    {"postpone_minutes", PAUZIO_TEXT("SettingsWindow", "推迟一次休息多久")},
+    {"tray_menu", PAUZIO_TEXT("SettingsWindow", "托盘图标的右键菜单")},
+    {"hold_while_fullscreen", PAUZIO_TEXT("SettingsWindow", "全屏演示或勿扰时推迟休息")},
+    {"hold_limit_minutes", PAUZIO_TEXT("SettingsWindow", "休息最多等多久")},
+    {"hold_while_in_call", PAUZIO_TEXT("SettingsWindow", "通话中推迟休息")},
+    {"pause_media", PAUZIO_TEXT("SettingsWindow", "休息时暂停音乐和视频")},
+    {"history", PAUZIO_TEXT("SettingsWindow", "记录每次休息")},
+    {"strict", PAUZIO_TEXT("SettingsWindow", "严格模式：不能跳过休息")},
+    {"strict_postpones", PAUZIO_TEXT("SettingsWindow", "严格时最多连续推迟")},
+    {"short_interval_minutes", PAUZIO_TEXT("SettingsWindow", "每隔多久短休息一次")},
+    {"short_seconds", PAUZIO_TEXT("SettingsWindow", "每次短休息多久")},
+    {"language", PAUZIO_TEXT("SettingsWindow", "界面语言")},
 };
 
 QString labelFor(const SettingKey& key) {
     for (const Wording& w : kWordings)
-        if (w.key == key.name) return q(w.label);
+        if (w.key == key.name) return translated(w.label);
     return q(key.help);
 }
 
 QString unitWord(const SettingKey& key) {
-    if (key.unit == "seconds") return QStringLiteral("秒");
-    if (key.unit == "minutes") return QStringLiteral("分钟");
-    return key.unit == "times" ? QStringLiteral("次") : q(key.unit);
+    if (key.unit == "seconds") return q(translate("SettingsWindow", "秒"));
+    if (key.unit == "minutes") return q(translate("SettingsWindow", "分钟"));
+    return key.unit == "times" ? q(translate("SettingsWindow", "次")) : q(key.unit);
+}
+
+// What the window calls each of a choice's words; a word it has no name
+// for is shown as it is written.
+QString choiceName(const SettingKey& key, const std::string& word) {
+    if (word.empty()) return q(translate("SettingsWindow", "跟随系统"));
+    if (word == "system") return q(translate("SettingsWindow", "跟随系统，主窗口和休息也是"));
+    // A language is named in itself, so that a person who cannot read the
+    // window's language still finds their own.
+    if (key.text == &Schedule::language && word == "en") return QStringLiteral("English");
+    if (key.text == &Schedule::language && word == "zh_CN") return QStringLiteral("中文");
+    return q(word);
 }
 
 // A whole number in min..max, or 0 for off: what lies between 0 and min is
@@ -90,7 +108,7 @@ private:
 
 SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(hooks)), m_shown(valuesInFiles()) {
     setObjectName(QStringLiteral("settingsWindow"));
-    setWindowTitle(QStringLiteral("Pauzio 设置"));
+    setWindowTitle(q(translate("SettingsWindow", "Pauzio 设置")));
     // Two columns, the numbers and the switches, so that every key fits a
     // small or scaled screen; Tab goes down the first, then the second.
     auto* numbers = new QFormLayout;
@@ -108,7 +126,7 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
             numberFields.push_back(field);
         }
     }
-    m_autostart = new QCheckBox(QStringLiteral("登录后自动启动"));
+    m_autostart = new QCheckBox(q(translate("SettingsWindow", "登录后自动启动")));
     m_autostart->setObjectName(QStringLiteral("autostart"));
     m_autostart->setChecked(m_shown.autostart);
     switches->addWidget(m_autostart);
@@ -139,8 +157,8 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     m_message->hide();
 
     auto* buttons = new QDialogButtonBox;
-    m_save = buttons->addButton(QStringLiteral("保存"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    m_save = buttons->addButton(q(translate("SettingsWindow", "保存")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(q(translate("SettingsWindow", "取消")), QDialogButtonBox::RejectRole);
     m_save->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -170,6 +188,7 @@ SettingsDialog::SettingsDialog(SettingsWindowHooks hooks) : m_hooks(std::move(ho
     // A long message wraps within the window's width instead of widening it.
     m_message->setMaximumWidth(form->sizeHint().width());
     for (QCheckBox* box : findChildren<QCheckBox*>()) box->installEventFilter(this);
+    for (QComboBox* box : findChildren<QComboBox*>()) box->installEventFilter(this);
     fitFields(scroll, fields);
 }
 
@@ -204,14 +223,26 @@ QWidget* SettingsDialog::fieldFor(const SettingKey& key) {
         box->setChecked(value != 0);
         return box;
     }
+    if (key.kind == SettingKey::Kind::choice) {
+        // Each word's place in the list is its value. "system" is offered
+        // only where a file already says it: "follow the system" is unset.
+        auto* box = new QComboBox;
+        const std::vector<std::string> words = key.choices();
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (words[i] != "system" || static_cast<int>(i) == value)
+                box->addItem(choiceName(key, words[i]), static_cast<int>(i));
+        box->setCurrentIndex(std::max(0, box->findData(value)));
+        return box;
+    }
     QSpinBox* spin = key.zeroTurnsOff ? new OffOrRangeSpinBox(key.min) : new QSpinBox;
     spin->setRange(key.zeroTurnsOff ? 0 : key.min, key.max);
-    if (key.zeroTurnsOff) spin->setSpecialValueText(QStringLiteral("关闭"));
+    if (key.zeroTurnsOff) spin->setSpecialValueText(q(translate("SettingsWindow", "关闭")));
     spin->setSuffix(QLatin1Char(' ') + unitWord(key));
-    spin->setToolTip(QStringLiteral("%1 到 %2 %3%4")
+    spin->setToolTip(q(key.zeroTurnsOff ? translate("SettingsWindow", "%1 到 %2 %3，0 为关闭")
+                                        : translate("SettingsWindow", "%1 到 %2 %3"))
                          .arg(key.min)
                          .arg(key.max)
-                         .arg(unitWord(key), key.zeroTurnsOff ? QStringLiteral("，0 为关闭") : QString()));
+                         .arg(unitWord(key)));
     // Values count once typed in full (Enter, Tab), not at each keystroke.
     spin->setKeyboardTracking(false);
     spin->setValue(value);
@@ -219,13 +250,27 @@ QWidget* SettingsDialog::fieldFor(const SettingKey& key) {
     return spin;
 }
 
+int SettingsDialog::fieldValue(const SettingKey& key, const QWidget* field) {
+    switch (key.kind) {
+        case SettingKey::Kind::flag:
+            return static_cast<const QCheckBox*>(field)->isChecked();
+        case SettingKey::Kind::choice:
+            return static_cast<const QComboBox*>(field)->currentData().toInt();
+        case SettingKey::Kind::number:
+            break;
+    }
+    return static_cast<const QSpinBox*>(field)->value();
+}
+
 SettingsValues SettingsDialog::chosen() const {
     SettingsValues values{m_shown.schedule, m_autostart->isChecked()};
-    for (const auto& [key, field] : m_fields)
-        setIn(values.schedule, *key,
-              key->kind == SettingKey::Kind::flag ? static_cast<QCheckBox*>(field)->isChecked()
-                                                  : static_cast<QSpinBox*>(field)->value());
+    for (const auto& [key, field] : m_fields) setIn(values.schedule, *key, fieldValue(*key, field));
     return values;
+}
+
+bool SettingsDialog::edited() const {
+    const SettingsValues values = chosen();
+    return values.schedule != m_shown.schedule || values.autostart != m_shown.autostart;
 }
 
 void SettingsDialog::refreshReminderLine() {
@@ -237,7 +282,7 @@ void SettingsDialog::checkLengths() {
     const Schedule& s = chosen().schedule;
     const bool fits = s.breakMinutes < s.intervalMinutes;
     m_save->setEnabled(fits);
-    tell(fits ? QString() : QStringLiteral("休息时间要比间隔短"));
+    tell(fits ? QString() : q(translate("SettingsWindow", "休息时间要比间隔短")));
 }
 
 void SettingsDialog::tell(const QString& message) {

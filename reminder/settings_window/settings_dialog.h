@@ -1,5 +1,5 @@
-// The settings window's widgets: a spin box or a check box for each key of
-// the settings table, autostart, the reminder's line and one line for what
+// The settings window's widgets: a spin box, a check box or a list to
+// choose from for each key of the settings table, autostart, the reminder's line and one line for what
 // went wrong; 保存 (Enter) and 取消 (Escape).
 #pragma once
 
@@ -27,13 +27,19 @@ public:
 
     void accept() override;
 
+    const SettingsWindowHooks& hooks() const { return m_hooks; }
+    // Whether a value differs from what the files said when it opened.
+    bool edited() const;
+
 protected:
-    // Enter on a check box goes to the window (保存), as from any other
-    // field: some platform themes make it press the box instead.
+    // Enter on a check box or a list goes to the window (保存), as from any
+    // other field: some platform themes make it press the box or open the
+    // list instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* fieldFor(const SettingKey& key);
+    static int fieldValue(const SettingKey& key, const QWidget* field);
     void fitFields(QScrollArea* scroll, QWidget* fields);
     SettingsValues chosen() const;
     // 保存 only while the break is shorter than the interval, with a line

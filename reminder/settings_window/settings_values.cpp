@@ -7,6 +7,7 @@
 #include "settings.h"
 #include "settings_file.h"
 #include "settings_table.h"
+#include "texts.h"
 
 namespace reminder::detail {
 namespace {
@@ -14,17 +15,13 @@ namespace {
 // What the program takes from these files alone.
 Schedule scheduleIn(const std::vector<std::string>& files) { return resolveSchedule(readSettings(files), {}).schedule; }
 
-std::string written(const SettingKey& key, int value) {
-    if (key.kind == SettingKey::Kind::flag) return value ? "true" : "false";
-    return std::to_string(value);
-}
-
 }  // namespace
 
 SettingsValues valuesInFiles() { return {scheduleIn(platform::settingsFiles()), platform::autostartEnabled()}; }
 
 std::string saveValues(const SettingsValues& shown, const SettingsValues& chosen) {
-    if (chosen.schedule.breakMinutes >= chosen.schedule.intervalMinutes) return "休息时间要比间隔短";
+    if (chosen.schedule.breakMinutes >= chosen.schedule.intervalMinutes)
+        return translate("SettingsWindow", "休息时间要比间隔短");
     if (chosen.schedule != shown.schedule) {
         std::vector<std::string> files = platform::settingsFiles();
         const std::string own = files.front();
@@ -41,13 +38,14 @@ std::string saveValues(const SettingsValues& shown, const SettingsValues& chosen
             const int value = valueIn(chosen.schedule, key);
             if (value == valueIn(shown.schedule, key)) continue;
             edits[std::string(key.name)] =
-                value == valueIn(without, key) ? std::nullopt : std::optional(written(key, value));
+                value == valueIn(without, key) ? std::nullopt : std::optional(writtenValue(key, value));
         }
-        if (const std::string error = saveSettings(own, edits); !error.empty()) return "设置未能保存: " + error;
+        if (const std::string error = saveSettings(own, edits); !error.empty())
+            return filled(translate("SettingsWindow", "设置未能保存: %1"), {error});
     }
     if (chosen.autostart != shown.autostart) {
         const auto result = platform::setAutostart(chosen.autostart);
-        if (!result.ok) return "自动启动未能设置: " + result.message;
+        if (!result.ok) return filled(translate("SettingsWindow", "自动启动未能设置: %1"), {result.message});
     }
     return {};
 }

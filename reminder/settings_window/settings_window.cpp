@@ -31,6 +31,16 @@ void openSettingsWindow(const SettingsWindowHooks& hooks) {
     window->activateWindow();
 }
 
+void remakeSettingsWindow() {
+    QPointer<detail::SettingsDialog>& window = openWindow();
+    if (!window || !window->isVisible() || window->edited()) return;
+    const SettingsWindowHooks hooks = window->hooks();
+    const QPoint at = window->pos();
+    delete window.data();
+    openSettingsWindow(hooks);
+    window->move(at);
+}
+
 void runSettingsWindow(const SettingsWindowHooks& hooks) {
     openSettingsWindow(hooks);
     QEventLoop loop;

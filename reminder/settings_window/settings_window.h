@@ -22,6 +22,12 @@ struct SettingsWindowHooks {
 // with its line asked again. It goes when it is closed.
 void openSettingsWindow(const SettingsWindowHooks& hooks);
 
+// The texts changed language: an open window with nothing changed in it is
+// made again in its place, in the new language. One with the person's
+// changes stays as it is, so that nothing they typed is lost; it reads the
+// new language when it is next opened.
+void remakeSettingsWindow();
+
 // Opens it and returns once it has gone (pauzio --settings on its own).
 void runSettingsWindow(const SettingsWindowHooks& hooks);
 

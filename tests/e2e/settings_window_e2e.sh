@@ -82,11 +82,11 @@ xdotool key Escape
 harness_expect_exit 0 10
 [[ "$(cat "$conf")" == "$expected" ]] || harness_fail "Escape changed the file: $(cat "$conf")"
 
-# The check boxes: Tab from the interval down the nine numbers to the first box,
-# tray_menu; Space turns it on, Tab leaves it for hold_while_fullscreen, and
-# Enter there saves and closes with that box as it was.
+# The check boxes: Tab from the interval down the nine numbers and the language
+# list to the first box, tray_menu; Space turns it on, Tab leaves it for
+# hold_while_fullscreen, and Enter there saves and closes with that box as it was.
 open_settings
-for _ in $(seq 9); do xdotool key Tab; done
+for _ in $(seq 10); do xdotool key Tab; done
 xdotool key space
 sleep 0.5
 harness_shot "settings_${desktop}_${size}_x${scale}_tray_menu_on" >/dev/null
