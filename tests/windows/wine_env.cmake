@@ -19,5 +19,12 @@ endif()
 # output, exit codes, a repaint's width, the time a long run takes under
 # Wine, the offscreen monitors of a screens file): labelled, so that the
 # Windows group runs the rest while these are mended one by one.
-set(PAUZIO_WINE_PENDING launch_test around_breaks_test break_placement_test settings_window_test
-    command_line_test runtime_contract_test settings_reload_test long_run_test short_break_window_test)
+set(PAUZIO_WINE_PENDING
+    launch_test
+    around_breaks_test
+    settings_window_test
+    command_line_test
+    runtime_contract_test
+    settings_reload_test
+    long_run_test
+    short_break_window_test)
