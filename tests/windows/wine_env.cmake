@@ -26,5 +26,4 @@ set(PAUZIO_WINE_PENDING
     command_line_test
     runtime_contract_test
     settings_reload_test
-    long_run_test
-    short_break_window_test)
+    long_run_test)
