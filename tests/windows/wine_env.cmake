@@ -20,7 +20,6 @@ endif()
 # Wine, the offscreen monitors of a screens file): labelled, so that the
 # Windows group runs the rest while these are mended one by one.
 set(PAUZIO_WINE_PENDING
-    launch_test
     around_breaks_test
     settings_window_test
     command_line_test

@@ -1,7 +1,10 @@
 // POSIX: permissions bind every user but root; the X server may be missing;
-// signals are sent with kill.
+// signals are sent with kill; the settings follow the XDG folders.
 #include <signal.h>
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "test_platform.h"
 
@@ -12,5 +15,30 @@ bool permissionsKeepUsOut() { return ::geteuid() != 0; }
 bool displayCanBeMissing() { return true; }
 
 bool sendSignal(long long pid, int signal) { return ::kill(static_cast<pid_t>(pid), signal) == 0; }
+
+void pointSettingsAt(const QString& own, const QString& system) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(own));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system));
+}
+
+QString settingsFileIn(const QString& folder) { return folder + QStringLiteral("/pauzio/pauzio.conf"); }
+
+bool settingsFollowXdg() { return true; }
+
+QStringList systemSettingsFiles() { return {}; }
+
+namespace {
+QString autostartFile(const QString& own) { return own + QStringLiteral("/autostart/io.github.pauzio.Pauzio.desktop"); }
+}  // namespace
+
+bool autostartEntryThere(const QString& own) { return QFile::exists(autostartFile(own)); }
+
+void writeAutostartEntry(const QString& own) {
+    QDir().mkpath(own + QStringLiteral("/autostart"));
+    QFile file(autostartFile(own));
+    if (file.open(QIODevice::WriteOnly)) file.write("[Desktop Entry]\n");
+}
+
+void forgetAutostartEntry(const QString& own) { QFile::remove(autostartFile(own)); }
 
 }  // namespace testing_platform
