@@ -21,7 +21,6 @@ endif()
 # Windows group runs the rest while these are mended one by one.
 set(PAUZIO_WINE_PENDING
     around_breaks_test
-    settings_window_test
     command_line_test
     runtime_contract_test
     settings_reload_test
