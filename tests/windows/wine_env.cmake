@@ -7,6 +7,7 @@ get_filename_component(_runtime_dir "${_runtime_dll}" DIRECTORY)
 string(REPLACE "/" "\\" _plugins "Z:${_qt_prefix}/plugins")
 set(PAUZIO_WINE_ENV
     "PAUZIO_WINE_TEMPLATE=${CMAKE_BINARY_DIR}/wine-template"
+    "PAUZIO_WINE_LOCALES=${CMAKE_BINARY_DIR}/wine-locales"
     "PAUZIO_WINE_DLL_DIRS=${_qt_prefix}/bin:${_runtime_dir}:/usr/x86_64-w64-mingw32/lib"
     "QT_PLUGIN_PATH=${_plugins}")
 # The unit tests run on Qt's offscreen platform, as on Linux.
