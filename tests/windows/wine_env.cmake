@@ -24,5 +24,4 @@ set(PAUZIO_WINE_PENDING
     around_breaks_test
     command_line_test
     runtime_contract_test
-    settings_reload_test
     long_run_test)
