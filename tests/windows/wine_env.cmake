@@ -21,7 +21,6 @@ endif()
 # Wine, the offscreen monitors of a screens file): labelled, so that the
 # Windows group runs the rest while these are mended one by one.
 set(PAUZIO_WINE_PENDING
-    around_breaks_test
     command_line_test
     runtime_contract_test
     long_run_test)
