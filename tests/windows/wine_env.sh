@@ -59,9 +59,21 @@ wine_unix_locale() {
     export LOCPATH=$folder
 }
 
+# Wine keeps the Unix QT_ variables from its programs (they are meant for
+# the machine's own Qt) and passes on each one named with WINE in front:
+# the tests' own (the offscreen platform, the Windows plugins' folder) are
+# passed on so.
+wine_qt_variables() {
+    local name
+    while IFS= read -r name; do
+        export "WINE$name=${!name}"
+    done < <(compgen -e | grep '^QT_')
+}
+
 wine_prefix_start() {
     wine_template || return 1
     wine_unix_locale
+    wine_qt_variables
     WINE_PREFIX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pauzio-wine.XXXXXX")
     # The Windows folder is only read; the registry files and the users'
     # folders are written, so they are copied.
