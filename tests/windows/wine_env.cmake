@@ -26,5 +26,4 @@ endif()
 # Wine, the offscreen monitors of a screens file): labelled, so that the
 # Windows group runs the rest while these are mended one by one.
 set(PAUZIO_WINE_PENDING
-    command_line_test
-    long_run_test)
+    command_line_test)
