@@ -2,6 +2,7 @@
 // one seam of the tests, one implementation per platform, chosen in CMake.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -44,5 +45,22 @@ QStringList systemSettingsFiles();
 bool autostartEntryThere(const QString& own);
 void writeAutostartEntry(const QString& own);
 void forgetAutostartEntry(const QString& own);
+// The command that entry runs at login, and the entry's file (empty where
+// it is no file: the Run key).
+QString autostartCommand(const QString& own);
+QString autostartFile(const QString& own);
+
+// Points a program that the test starts with `env` at the test's `folder`
+// for its settings and data, and returns the folder its settings are in
+// (for settingsFileIn). On POSIX through the XDG variables, so the settings
+// are in `folder`; on Windows its history follows %LOCALAPPDATA% into
+// folder/data as there, but its settings stay where Windows names them
+// for this user (%APPDATA%; under Wine, in the test's own prefix).
+QString pointProgramAt(QProcessEnvironment& env, const QString& folder);
+
+// Why a steering option finds no running copy where the test starts the
+// program: no session bus on POSIX (the test turns it off), none on the
+// session's pipe on Windows.
+QString noRunningCopyReason();
 
 }  // namespace testing_platform

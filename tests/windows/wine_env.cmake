@@ -21,9 +21,6 @@ if(NOT EXISTS "${_qt_prefix}/plugins/platforms/qoffscreen.dll")
 endif()
 
 # Unit tests that still fail under Wine on a Windows difference the program
-# or the test has yet to mend (settings paths and the settings watch, CRLF
-# output, exit codes, a repaint's width, the time a long run takes under
-# Wine, the offscreen monitors of a screens file): labelled, so that the
-# Windows group runs the rest while these are mended one by one.
-set(PAUZIO_WINE_PENDING
-    command_line_test)
+# or the test has yet to mend: labelled, so that the Windows group runs the
+# rest while these are mended one by one. None today.
+set(PAUZIO_WINE_PENDING)

@@ -27,11 +27,18 @@ bool settingsFollowXdg() { return true; }
 
 QStringList systemSettingsFiles() { return {}; }
 
-namespace {
 QString autostartFile(const QString& own) { return own + QStringLiteral("/autostart/io.github.pauzio.Pauzio.desktop"); }
-}  // namespace
 
 bool autostartEntryThere(const QString& own) { return QFile::exists(autostartFile(own)); }
+
+// The Exec line's value.
+QString autostartCommand(const QString& own) {
+    QFile file(autostartFile(own));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Exec=")) return QString::fromUtf8(line.mid(5));
+    return {};
+}
 
 void writeAutostartEntry(const QString& own) {
     QDir().mkpath(own + QStringLiteral("/autostart"));
@@ -40,5 +47,14 @@ void writeAutostartEntry(const QString& own) {
 }
 
 void forgetAutostartEntry(const QString& own) { QFile::remove(autostartFile(own)); }
+
+QString pointProgramAt(QProcessEnvironment& env, const QString& folder) {
+    env.insert("XDG_CONFIG_HOME", folder);
+    env.insert("XDG_CONFIG_DIRS", folder + "/system");
+    env.insert("XDG_DATA_HOME", folder + "/data");
+    return folder;
+}
+
+QString noRunningCopyReason() { return QStringLiteral("no session bus"); }
 
 }  // namespace testing_platform

@@ -46,4 +46,15 @@ void writeAutostartEntry(const QString&) {
 
 void forgetAutostartEntry(const QString&) { runKey().remove(QStringLiteral("Pauzio")); }
 
+QString autostartCommand(const QString&) { return runKey().value(QStringLiteral("Pauzio")).toString(); }
+
+QString autostartFile(const QString&) { return {}; }
+
+QString pointProgramAt(QProcessEnvironment& env, const QString& folder) {
+    env.insert("LOCALAPPDATA", QDir::toNativeSeparators(folder + "/data"));
+    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+}
+
+QString noRunningCopyReason() { return QStringLiteral("none in this session"); }
+
 }  // namespace testing_platform
