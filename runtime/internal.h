@@ -1,6 +1,7 @@
 // The runtime's own state: loaded windows, their units and the loops.
 #pragma once
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QMenu>
 #include <QPixmap>
@@ -115,9 +116,14 @@ public:
 };
 
 // The platform seam's view of a top-level widget; its native window is made
-// if it has none yet.
+// if it has none yet. Qt's offscreen platform makes up its windows' ids:
+// they name no window of the desktop, and on Windows one of them can name
+// another window there (a handle's high word may be left out), so the
+// seam gets none.
 inline platform::TopLevel topLevel(QWidget* window) {
-    return {static_cast<platform::NativeWindow>(window->winId()), window->windowHandle()};
+    const WId id = window->winId();
+    static const bool madeUp = QGuiApplication::platformName() == QLatin1String("offscreen");
+    return {madeUp ? 0 : static_cast<platform::NativeWindow>(id), window->windowHandle()};
 }
 // The platform seam stops whatever it does for a window before it goes; one
 // that never had a native window is none of its business.

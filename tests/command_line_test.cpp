@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "run_process.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -16,17 +17,46 @@ using testing_support::Outcome;
 
 // No display at all: none of these may need one. No session bus either:
 // no copy of the program runs.
-QProcessEnvironment noDisplay(const QString& configHome) {
+QProcessEnvironment noDisplay() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("XDG_CONFIG_HOME", configHome);
-    env.insert("XDG_CONFIG_DIRS", configHome + "/system");
-    env.insert("XDG_DATA_HOME", configHome + "/data");
     return env;
 }
+
+QByteArray readOrNothing(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A home of the test's own for the program it runs, with no display: the
+// settings folder the program reads and its history. Where the system
+// names the settings folder itself (Windows), the settings file found
+// there is put back as it was afterwards, and the autostart entry goes.
+struct ProgramHome {
+    QTemporaryDir dir;
+    QProcessEnvironment env = noDisplay();
+    QString settingsFolder = testing_platform::pointProgramAt(env, dir.path());
+    QString settingsFile = testing_platform::settingsFileIn(settingsFolder);
+    bool shared = !settingsFolder.startsWith(dir.path());
+    bool hadSettings = QFile::exists(settingsFile);
+    QByteArray settingsBefore = readOrNothing(settingsFile);
+
+    ProgramHome() {
+        if (shared) QFile::remove(settingsFile);
+    }
+    ~ProgramHome() {
+        if (!shared) return;
+        testing_platform::forgetAutostartEntry(settingsFolder);
+        QFile::remove(settingsFile);
+        if (!hadSettings) return;
+        QFile file(settingsFile);
+        if (file.open(QIODevice::WriteOnly)) file.write(settingsBefore);
+    }
+    QString history() const { return dir.path() + "/data/pauzio/history.csv"; }
+};
 
 Outcome run(const QStringList& args, const QProcessEnvironment& env) {
     return testing_support::runProcess(PAUZIO_PATH, args, env);
@@ -67,8 +97,10 @@ private slots:
         // The settings window needs one, and says so as the main window does.
         QTest::addRow("--settings with no display") << QStringList{"--settings"} << 255 << "^$"
                                                     << "^pauzio: 错误: cannot open the display";
-        // With no session bus there is no running copy to steer.
-        const QString none = "^pauzio: no running copy of Pauzio to take %1 \\(no session bus\\); start it first$";
+        // With no session bus (or, on Windows, none on the session's pipe)
+        // there is no running copy to steer.
+        const QString none = "^pauzio: no running copy of Pauzio to take %1 \\(" +
+                             testing_platform::noRunningCopyReason() + "\\); start it first$";
         QTest::addRow("--status, no copy") << QStringList{"--status"} << 1 << "^$" << none.arg("--status");
         QTest::addRow("--postpone, no copy") << QStringList{"--postpone"} << 1 << "^$" << none.arg("--postpone");
         QTest::addRow("--skip, no copy") << QStringList{"--skip"} << 1 << "^$" << none.arg("--skip");
@@ -95,8 +127,12 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        QTemporaryDir config;
-        const Outcome outcome = run(args, noDisplay(config.path()));
+        // Qt's Windows platform that cannot start shows a message box of
+        // its own first, which waits for a click.
+        if (args.contains("--settings") && !testing_platform::displayCanBeMissing())
+            QSKIP("Windows' desktop is always there");
+        ProgramHome home;
+        const Outcome outcome = run(args, home.env);
         QCOMPARE(outcome.code, code);
         const QRegularExpression::PatternOptions dotAll = QRegularExpression::DotMatchesEverythingOption;
         QVERIFY2(QRegularExpression(out, dotAll).match(outcome.out).hasMatch(), qPrintable(outcome.out));
@@ -111,16 +147,16 @@ private slots:
     // Today's and yesterday's rows, counted by the day they were due, the
     // oldest day first; no running copy and no display.
     void historySumsUpTheFile() {
-        QTemporaryDir config;
+        ProgramHome home;
         const QDate today = QDate::currentDate();
         auto row = [](QDate day, const char* rest) {
             return day.toString(Qt::ISODate).toUtf8() + "T09:00:00+00:00," + rest;
         };
-        writeFile(config.path() + "/data/pauzio/history.csv",
+        writeFile(home.history(),
                   "due,kind,outcome,seconds,postponed,held_minutes,held_by\n" +
                       row(today.addDays(-1), "long,taken,301,2,0,\n") + row(today, "long,skipped,0,0,4,fullscreen\n") +
                       row(today, "long,ended_early,20,0,0,\n") + row(today.addDays(-9), "long,taken,301,0,0,\n"));
-        const Outcome outcome = run({"--history", "2"}, noDisplay(config.path()));
+        const Outcome outcome = run({"--history", "2"}, home.env);
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.err, QString());
         QCOMPARE(outcome.out, today.addDays(-1).toString(Qt::ISODate) +
@@ -130,75 +166,81 @@ private slots:
     }
 
     void autostartWritesAValidEntryAndRemovesIt() {
-        QTemporaryDir config;
-        const QString entry = config.path() + "/autostart/io.github.pauzio.Pauzio.desktop";
-        const Outcome on = run({"--autostart", "on"}, noDisplay(config.path()));
+        ProgramHome home;
+        const QString entry = testing_platform::autostartFile(home.settingsFolder);
+        const Outcome on = run({"--autostart", "on"}, home.env);
         QCOMPARE(on.code, 0);
-        QVERIFY2(on.out.contains(entry), qPrintable(on.out));
-        QFile file(entry);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        // Exec runs pauzio --start --hidden: by name when PATH finds this
-        // program, else by its own path.
-        const QRegularExpressionMatch exec =
-            QRegularExpression("^Exec=(.*) --start --hidden$", QRegularExpression::MultilineOption).match(text);
-        QVERIFY2(exec.hasMatch(), qPrintable(text));
-        const QString program = exec.captured(1);
-        QVERIFY2(program == "pauzio" || program == '"' + QFileInfo(PAUZIO_PATH).canonicalFilePath() + '"',
-                 qPrintable(program));
-        QVERIFY(text.contains("\nType=Application\n"));
+        QVERIFY(testing_platform::autostartEntryThere(home.settingsFolder));
+        // It runs pauzio --start --hidden: by name when PATH finds this
+        // program, else by its own path, and the line says where it is.
+        const QString command = testing_platform::autostartCommand(home.settingsFolder);
+        const QString self = '"' + QDir::toNativeSeparators(QFileInfo(PAUZIO_PATH).canonicalFilePath()) + '"';
+        QVERIFY2(command == "pauzio --start --hidden" ||
+                     command.compare(self + " --start --hidden", Qt::CaseInsensitive) == 0,
+                 qPrintable(command));
+        QVERIFY2(on.out.contains(entry.isEmpty() ? command : entry), qPrintable(on.out));
 
-        const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
-        if (validator.isEmpty())
-            QWARN("desktop-file-validate not found (Debian package desktop-file-utils); the entry is not validated");
-        else {
-            QProcess validate;
-            validate.start(validator, {entry});
-            QVERIFY(validate.waitForFinished(20'000));
-            const QString report =
-                QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
-            QCOMPARE(validate.exitCode(), 0);
-            QVERIFY2(!report.contains("error:") && !report.contains("warning:"), qPrintable(report));
+        // An entry file (not the Run key's value) is a valid desktop entry.
+        if (!entry.isEmpty()) {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(file.readAll()).contains("\nType=Application\n"));
+            const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+            if (validator.isEmpty())
+                QWARN(
+                    "desktop-file-validate not found (Debian package desktop-file-utils); the entry is not validated");
+            else {
+                QProcess validate;
+                validate.start(validator, {entry});
+                QVERIFY(validate.waitForFinished(20'000));
+                const QString report =
+                    QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
+                QCOMPARE(validate.exitCode(), 0);
+                QVERIFY2(!report.contains("error:") && !report.contains("warning:"), qPrintable(report));
+            }
         }
 
         // Written again, it stays one entry; off removes it, and off again
         // has nothing to do.
-        QCOMPARE(run({"--autostart", "on"}, noDisplay(config.path())).code, 0);
-        QCOMPARE(QDir(config.path() + "/autostart").entryList(QDir::Files).size(), 1);
-        QCOMPARE(run({"--autostart", "off"}, noDisplay(config.path())).code, 0);
-        QVERIFY(!QFile::exists(entry));
-        const Outcome again = run({"--autostart", "off"}, noDisplay(config.path()));
+        QCOMPARE(run({"--autostart", "on"}, home.env).code, 0);
+        if (!entry.isEmpty()) QCOMPARE(QFileInfo(entry).dir().entryList(QDir::Files).size(), 1);
+        QCOMPARE(testing_platform::autostartCommand(home.settingsFolder), command);
+        QCOMPARE(run({"--autostart", "off"}, home.env).code, 0);
+        QVERIFY(!testing_platform::autostartEntryThere(home.settingsFolder));
+        const Outcome again = run({"--autostart", "off"}, home.env);
         QCOMPARE(again.code, 0);
         QVERIFY2(again.out.contains("nothing to remove"), qPrintable(again.out));
     }
 
     void autostartThatCannotBeWrittenSaysWhy() {
-        QTemporaryDir config;
-        writeFile(config.path() + "/autostart", "a file where the folder should be");
-        const Outcome outcome = run({"--autostart", "on"}, noDisplay(config.path()));
+        ProgramHome home;
+        const QString entry = testing_platform::autostartFile(home.settingsFolder);
+        if (entry.isEmpty()) QSKIP("the Run key has no folder that a file could stand in for");
+        const QString folder = QFileInfo(entry).path();
+        writeFile(folder, "a file where the folder should be");
+        const Outcome outcome = run({"--autostart", "on"}, home.env);
         QCOMPARE(outcome.code, 1);
         QCOMPARE(outcome.err.count('\n'), 1);
-        QVERIFY2(outcome.err.startsWith("pauzio: cannot ") && outcome.err.contains(config.path() + "/autostart"),
-                 qPrintable(outcome.err));
+        QVERIFY2(outcome.err.startsWith("pauzio: cannot ") && outcome.err.contains(folder), qPrintable(outcome.err));
     }
 
     // A steering option acts with the running copy's settings: this
     // launch's files are not read, and a bad value in them is not named.
     void aSteeringOptionReadsNoSettingsFile() {
-        QTemporaryDir config;
-        writeFile(config.path() + "/pauzio/pauzio.conf", "[reminder]\nbreak_minutes=lots\n");
-        const Outcome outcome = run({"--skip"}, noDisplay(config.path()));
+        ProgramHome home;
+        writeFile(home.settingsFile, "[reminder]\nbreak_minutes=lots\n");
+        const Outcome outcome = run({"--skip"}, home.env);
         QCOMPARE(outcome.code, 1);
         QVERIFY2(outcome.err.count('\n') == 1 && outcome.err.startsWith("pauzio: no running copy"),
                  qPrintable(outcome.err));
     }
 
     void aBadSettingIsNamedAndTheProgramStarts() {
-        QTemporaryDir config;
-        const QString conf = config.path() + "/pauzio/pauzio.conf";
+        ProgramHome home;
+        const QString conf = home.settingsFile;
         const QByteArray text = "[reminder]\ninterval_minutes=50\nbreak_minutes=lots\n";
         writeFile(conf, text);
-        QProcessEnvironment env = noDisplay(config.path());
+        QProcessEnvironment env = home.env;
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess process;
         process.setProcessEnvironment(env);
@@ -207,7 +249,8 @@ private slots:
         QString err;
         for (int i = 0; i < 100 && !err.contains('\n'); ++i) {
             process.waitForReadyRead(100);
-            err += QString::fromUtf8(process.readAllStandardError());
+            // Windows' text streams end a line with a carriage return first.
+            err += QString::fromUtf8(process.readAllStandardError()).remove('\r');
         }
         QTest::qWait(500);
         const bool running = process.state() == QProcess::Running;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 #include "command_line.h"
 #include "instance_words.h"
@@ -430,10 +431,17 @@ private slots:
             file.write("\xFF\xFE");
             file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         }
-        if (how == "dangling") QVERIFY(QFile::link(dir.filePath("gone"), path));
-        if (how == "loop") {
-            QVERIFY(QFile::link(dir.filePath("other.conf"), path));
-            QVERIFY(QFile::link(path, dir.filePath("other.conf")));
+        if (how == "dangling" || how == "loop") {
+            // Windows gives symbolic links only to administrators and in
+            // developer mode (QFile::link makes a shortcut file there).
+            std::error_code error;
+            std::filesystem::create_symlink(dir.filePath(how == "loop" ? "other.conf" : "gone").toStdString(),
+                                            path.toStdString(), error);
+            if (error) QSKIP("this user may make no symbolic links");
+            if (how == "loop") {
+                std::filesystem::create_symlink(path.toStdString(), dir.filePath("other.conf").toStdString(), error);
+                QVERIFY2(!error, error.message().c_str());
+            }
         }
         if (how == "locked") {
             if (!testing_platform::permissionsKeepUsOut()) QSKIP("a locked folder does not keep this process out");
@@ -490,6 +498,13 @@ private slots:
         QTest::addColumn<QString>("configHome");  // "-": not set
         QTest::addColumn<QString>("configDirs");
         QTest::addColumn<QStringList>("files");
+        if (!testing_platform::settingsFollowXdg()) {
+            // Windows' own folders for the person and the machine, whatever
+            // the XDG variables say.
+            QTest::addRow("the system's folders") << "/cfg"
+                                                  << "/site" << testing_platform::systemSettingsFiles();
+            return;
+        }
         const QString home = QDir::homePath();
         QTest::addRow("defaults") << "-"
                                   << "-"

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 
 #include "around_breaks.h"
 #include "countdown.h"
@@ -23,6 +24,7 @@
 #include "settings_watch.h"
 #include "settings_window.h"
 #include "surroundings.h"
+#include "test_platform.h"
 
 using Times = QList<qint64>;
 
@@ -39,6 +41,14 @@ QString labelCaption() { return QString::fromStdString(rt::readText(rest::countd
 // How a file is changed: written where it is, or a new one renamed over it
 // (as editors and the settings window do).
 enum class How { inPlace, replaced };
+
+// Renames a file over another as an editor saves (std::rename replaces no
+// file on Windows; the file system library's rename does everywhere).
+bool renamedOver(const QString& from, const QString& to) {
+    std::error_code error;
+    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+    return !error;
+}
 
 // Standard error into a file while it lives.
 class StderrCapture {
@@ -77,16 +87,12 @@ private:
 // only by the first edit.
 struct SettingsRun : ProgramRun {
     QTemporaryDir dir;
-    SettingsRun() {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/home"));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/etc"));
-    }
+    SettingsRun() { testing_platform::pointSettingsAt(dir.path() + "/home", dir.path() + "/etc"); }
     ~SettingsRun() {
         rt::testing::setLaunch({});
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/gone"));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/gone"));
+        testing_platform::pointSettingsAt(dir.path() + "/gone", dir.path() + "/gone");
     }
-    QString own() const { return dir.path() + "/home/pauzio/pauzio.conf"; }
+    QString own() const { return testing_platform::settingsFileIn(dir.path() + "/home"); }
     static QByteArray read(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
@@ -103,7 +109,7 @@ struct SettingsRun : ProgramRun {
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(text);
             file.close();
-            if (how == How::replaced) QVERIFY(std::rename(QFile::encodeName(target), QFile::encodeName(own())) == 0);
+            if (how == How::replaced) QVERIFY(renamedOver(target, own()));
             untilSeen(armed);
         });
     }
@@ -228,7 +234,11 @@ private slots:
         const QString kept = run.dir.path() + "/dotfiles/pauzio.conf";
         QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
         QVERIFY(QDir().mkpath(QFileInfo(run.own()).path()));
-        QVERIFY(QFile::link(kept, run.own()));
+        // Windows gives symbolic links only to administrators and in
+        // developer mode (QFile::link makes a shortcut file there).
+        std::error_code error;
+        std::filesystem::create_symlink(kept.toStdU16String(), run.own().toStdU16String(), error);
+        if (error) QSKIP("this user may make no symbolic links");
         run.clickStartStop(0);
         for (const auto& [t, text] : {std::pair{10 * minute, QByteArray("[reminder]\ninterval_minutes=30\n")},
                                       std::pair{20 * minute, QByteArray("[reminder]\ninterval_minutes=25\n")}})
@@ -238,7 +248,7 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(text);
                 file.close();
-                QVERIFY(std::rename(QFile::encodeName(kept + ".new"), QFile::encodeName(kept)) == 0);
+                QVERIFY(renamedOver(kept + ".new", kept));
                 SettingsRun::untilSeen(armed);
             });
         run.run(70 * minute + kQuiet + 1);

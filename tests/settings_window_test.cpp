@@ -24,12 +24,14 @@ namespace {
 struct Homes {
     QTemporaryDir dir;
     Homes() {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + "/home"));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.path() + "/etc"));
+        testing_platform::pointSettingsAt(home(), dir.path() + "/etc");
+        testing_platform::forgetAutostartEntry(home());
     }
-    QString own() const { return dir.path() + "/home/pauzio/pauzio.conf"; }
-    QString system() const { return dir.path() + "/etc/pauzio/pauzio.conf"; }
-    QString autostartEntry() const { return dir.path() + "/home/autostart/io.github.pauzio.Pauzio.desktop"; }
+    ~Homes() { testing_platform::forgetAutostartEntry(home()); }
+    QString home() const { return dir.path() + "/home"; }
+    QString own() const { return testing_platform::settingsFileIn(home()); }
+    QString system() const { return testing_platform::settingsFileIn(dir.path() + "/etc"); }
+    bool autostartEntryThere() const { return testing_platform::autostartEntryThere(home()); }
     static void write(const QString& path, const QByteArray& text) {
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
@@ -99,7 +101,7 @@ private slots:
         Homes homes;
         homes.write(homes.own(), "[reminder]\ninterval_minutes=50\nnotice_seconds=60\n");
         homes.write(homes.system(), "[reminder]\nbreak_minutes=3\nall_screens=true\ninterval_minutes=20\n");
-        homes.write(homes.autostartEntry(), "[Desktop Entry]\n");
+        testing_platform::writeAutostartEntry(homes.home());
         open();
         QCOMPARE(window()->windowTitle(), QString("Pauzio 设置"));
         reminder::Schedule expected{
@@ -230,7 +232,7 @@ private slots:
         press(Qt::Key_Escape);
         waitGone();
         QCOMPARE(homes.read(homes.own()), before);
-        QVERIFY(!QFileInfo::exists(homes.autostartEntry()));
+        QVERIFY(!homes.autostartEntryThere());
     }
 
     // No file yet, no folder either: the first save makes both.
@@ -242,14 +244,14 @@ private slots:
         press(Qt::Key_Return);
         waitGone();
         QCOMPARE(homes.read(homes.own()), QByteArray("[reminder]\nbreak_minutes=3\n"));
-        QVERIFY(QFileInfo::exists(homes.autostartEntry()));
+        QVERIFY(homes.autostartEntryThere());
         // And off again.
         open();
         QVERIFY(field<QCheckBox>("autostart")->isChecked());
         field<QCheckBox>("autostart")->setChecked(false);
         press(Qt::Key_Return);
         waitGone();
-        QVERIFY(!QFileInfo::exists(homes.autostartEntry()));
+        QVERIFY(!homes.autostartEntryThere());
     }
 
     // Values outside a key's range cannot be typed: beyond the maximum the
@@ -317,12 +319,11 @@ private slots:
     void whatCannotBeWritten_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("said");  // in the message, after the file's or folder's path
-        QTest::addRow("a read-only folder") << "folder"
-                                            << "/pauzio.conf: Permission denied";
+        const QString file = "/" + QFileInfo(testing_platform::settingsFileIn("")).fileName();
+        QTest::addRow("a read-only folder") << "folder" << file + ": Permission denied";
         QTest::addRow("a file in the folder's place") << "file"
                                                       << ": Not a directory";
-        QTest::addRow("a read-only file") << "read-only"
-                                          << "/pauzio.conf is read-only; nothing was saved";
+        QTest::addRow("a read-only file") << "read-only" << file + " is read-only; nothing was saved";
     }
 
     void whatCannotBeWritten() {

@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(QString::fromStdString(reminder::catalogueFor(names)), catalogue);
     }
 
-    // The tests' desktop reads Chinese (LC_MESSAGES=zh_CN.UTF-8).
+    // The tests' desktop reads Chinese (LC_MESSAGES=zh_CN.UTF-8; under Wine,
+    // Windows' display languages follow that locale).
     void theSettingOverTheDesktop_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("served");

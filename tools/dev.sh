@@ -33,11 +33,12 @@ test_packages=(clang-format xvfb xauth openbox xfwm4 trayer xdotool x11-utils x1
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber mpv mpv-mpris)
 
 # Windows: Debian's MinGW-w64 (posix threads), the host's Qt tools for the
-# cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS.
+# cross-built Qt, Wine on Xvfb with openbox and trayer to run it, NSIS,
+# and glibc's locale sources (Wine reads a test's language from a locale).
 windows_build=${PAUZIO_WINDOWS_BUILD_DIR:-$root/build-windows}
 windows_packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools qt6-l10n-tools wine wine64 nsis xvfb xauth openbox trayer xdotool
-    x11-utils wmctrl imagemagick python3 python3-pil fonts-arphic-uming)
+    x11-utils wmctrl imagemagick python3 python3-pil fonts-arphic-uming locales)
 
 install_missing() {
     local missing=() package

@@ -36,11 +36,20 @@ int runOnScreens(int argc, char** argv, const std::string& name, const std::vect
         }
         json << "]}";
     }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + (folder / "screens.json").string().c_str());
+    // Qt splits the platform's name and arguments at every colon, so a path
+    // with a Windows drive letter ("C:/...") cannot be given: the file is
+    // named from its own folder then, current while the platform starts.
+    const std::filesystem::path config = folder / "screens.json";
+    const bool hasColon = config.string().find(':') != std::string::npos;
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + (hasColon ? "screens.json" : config.string().c_str()));
     prepare(folder);
     int code = 0;
     {
+        const std::filesystem::path current = std::filesystem::current_path();
+        if (hasColon) std::filesystem::current_path(folder);
         QApplication app(argc, argv);
+        if (hasColon) std::filesystem::current_path(current);
         Test test;
         code = QTest::qExec(&test, argc, argv);
     }

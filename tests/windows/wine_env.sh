@@ -6,7 +6,8 @@
 # removes the prefix.
 #
 # Environment: PAUZIO_WINE_TEMPLATE (the template prefix's folder),
-# PAUZIO_WINE_DLL_DIRS (folders of DLLs, separated by colons).
+# PAUZIO_WINE_DLL_DIRS (folders of DLLs, separated by colons),
+# PAUZIO_WINE_LOCALES (a folder for locales this machine lacks).
 
 export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 # No .NET or HTML engine: Wine would offer to download them.
@@ -32,8 +33,47 @@ wine_template() {
     }
 }
 
+# Wine takes the user's languages and formats from the Unix locale of
+# LC_MESSAGES (LC_ALL first), and only if this machine has that locale:
+# one it lacks (a fresh Debian has C.UTF-8 alone) is compiled once from
+# glibc's sources into PAUZIO_WINE_LOCALES, which LOCPATH adds to the
+# machine's own.
+wine_unix_locale() {
+    local name=${LC_ALL:-${LC_MESSAGES:-${LANG:-}}} folder=${PAUZIO_WINE_LOCALES:-}
+    [[ $name == *.UTF-8 && -n $folder ]] || return 0
+    local base=${name%.UTF-8}
+    [[ $base == C || $base == POSIX ]] && return 0
+    locale -a 2>/dev/null | grep -qix "$base.utf-\?8" && return 0
+    if [[ ! -f $folder/$name/LC_MESSAGES/SYS_LC_MESSAGES ]]; then
+        mkdir -p "$folder"
+        (
+            flock 9
+            [[ -f $folder/$name/LC_MESSAGES/SYS_LC_MESSAGES ]] && exit 0
+            localedef -i "$base" -f UTF-8 "$folder/$name" >/dev/null 2>&1
+            [[ -f $folder/$name/LC_MESSAGES/SYS_LC_MESSAGES ]]
+        ) 9>"$folder/.lock" || {
+            wine_log "cannot make the locale $name (localedef, Debian's locales package); Wine reads English"
+            return 0
+        }
+    fi
+    export LOCPATH=$folder
+}
+
+# Wine keeps the Unix QT_ variables from its programs (they are meant for
+# the machine's own Qt) and passes on each one named with WINE in front:
+# the tests' own (the offscreen platform, the Windows plugins' folder) are
+# passed on so.
+wine_qt_variables() {
+    local name
+    while IFS= read -r name; do
+        export "WINE$name=${!name}"
+    done < <(compgen -e | grep '^QT_')
+}
+
 wine_prefix_start() {
     wine_template || return 1
+    wine_unix_locale
+    wine_qt_variables
     WINE_PREFIX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pauzio-wine.XXXXXX")
     # The Windows folder is only read; the registry files and the users'
     # folders are written, so they are copied.

@@ -9,7 +9,15 @@
 
 namespace reminder::platform {
 
-int makeDirs(const QByteArray& dir) { return QDir().mkpath(QString::fromLocal8Bit(dir)) ? 0 : EACCES; }
+// QDir tells only whether the folders were made: a file standing where one
+// of them belongs is named as POSIX names it, anything else is a refusal.
+int makeDirs(const QByteArray& dir) {
+    const QString path = QString::fromLocal8Bit(dir);
+    if (QDir().mkpath(path)) return 0;
+    QFileInfo at(path);
+    while (!at.exists() && at.path() != at.filePath()) at = QFileInfo(at.path());
+    return at.exists() && !at.isDir() ? ENOTDIR : EACCES;
+}
 
 int replaceFile(const QByteArray& path, const QByteArray& text) {
     QSaveFile file(QString::fromLocal8Bit(path));

@@ -40,8 +40,12 @@ AutostartResult setAutostart(bool on) {
         result = {ok, ok ? "Pauzio starts at login: " + narrow(command) : "cannot write the Run key's Pauzio value"};
     } else {
         const LSTATUS status = RegDeleteValueW(key, kValueName);
-        const bool ok = status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
-        result = {ok, ok ? "Pauzio no longer starts at login" : "cannot remove the Run key's Pauzio value"};
+        if (status == ERROR_FILE_NOT_FOUND)
+            result = {true, "no Pauzio value in the Run key; nothing to remove"};
+        else if (status == ERROR_SUCCESS)
+            result = {true, "Pauzio no longer starts at login"};
+        else
+            result = {false, "cannot remove the Run key's Pauzio value"};
     }
     RegCloseKey(key);
     return result;
