@@ -2,13 +2,13 @@
 # microphone's consent store; INI files where QSettings keeps them; idle
 # time from the last input, the lock from the session's notifications,
 # sleep from the power broadcasts, a presentation from the shell's
-# notification state; no media player is paused; one copy per session,
+# notification state; the media players from the system's media
+# transport controls (WinRT); one copy per session,
 # steered over a named pipe of the user's session.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 target_sources(pauzio_reminder PRIVATE
     platform/common/files_qt.cpp
     platform/win/languages_win.cpp
-    platform/common/media_none.cpp
     platform/common/paths_qsettings.cpp
     platform/win/autostart_win.cpp
     platform/win/away_win.cpp
@@ -19,7 +19,9 @@ target_sources(pauzio_reminder PRIVATE
     platform/win/instance_pipe.cpp
     platform/win/instance_pipe_name.cpp
     platform/win/instance_pipe_served.cpp
+    platform/win/media_session_win.cpp
     platform/win/presenting_poll.cpp
     platform/win/presenting_win.cpp
-    platform/win/waking_clock_win.cpp)
-target_link_libraries(pauzio_reminder PRIVATE Qt6::Widgets shell32 wtsapi32)
+    platform/win/waking_clock_win.cpp
+    platform/win/winrt_signature.cpp)
+target_link_libraries(pauzio_reminder PRIVATE Qt6::Widgets ole32 runtimeobject shell32 wtsapi32)
