@@ -1,12 +1,14 @@
 // The identifiers of parameterized WinRT interfaces, derived from their
 // signatures as the media session on Windows derives its own: checked
-// against identifiers the Windows SDK's headers publish.
+// against identifiers the Windows SDK's headers publish, the two the media
+// session uses among them.
 #include "platform/win/winrt_signature.h"
 
 #include <QTest>
 
-using reminder::platform::detail::parameterizedInterfaceId;
-using reminder::platform::detail::signatureText;
+namespace winrt = reminder::platform::detail;
+using winrt::parameterizedInterfaceId;
+using winrt::signatureText;
 
 class WinrtSignatureTest : public QObject {
     Q_OBJECT
@@ -26,6 +28,11 @@ private slots:
         QFETCH(QString, signature);
         QFETCH(QString, id);
         QCOMPARE(QString::fromStdString(signatureText(parameterizedInterfaceId(signature.toStdString()))), id);
+    }
+
+    void theMediaSessions() {
+        QCOMPARE(signatureText(winrt::sessionManagerOperationId()), "{3eec115e-7346-5c27-8c5f-da78514a277b}");
+        QCOMPARE(signatureText(winrt::sessionsViewId()), "{9b2672da-5088-5a1d-acd9-a3fc5ef1cfa4}");
     }
 };
 

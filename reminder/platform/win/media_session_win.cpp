@@ -107,24 +107,11 @@ GUID guidOf(const detail::InterfaceId& id) {
     return guid;
 }
 
-constexpr detail::InterfaceId kManagerId{0xcace8eac, 0xe86e, 0x504a, {0xab, 0x31, 0x5f, 0xf8, 0xff, 0x1b, 0xce, 0x49}};
-constexpr detail::InterfaceId kSessionId{0x7148c835, 0x9b14, 0x5ae2, {0xab, 0x85, 0xdc, 0x9b, 0x1c, 0x14, 0xe1, 0xa8}};
 const GUID kStatics = {0x2050c4ee, 0x11a0, 0x57de, {0xae, 0xd7, 0xc9, 0x7c, 0x70, 0x33, 0x82, 0x45}};
 const GUID kPlaybackInfo = {0x94b4b6cf, 0xe8ba, 0x51ad, {0x87, 0xa7, 0xc1, 0x0a, 0xde, 0x10, 0x61, 0x27}};
-const GUID kManager = guidOf(kManagerId), kSession = guidOf(kSessionId);
-
-// An instance of IAsyncOperation<T> or IVectorView<T> for a runtime class
-// whose default interface is `of`.
-GUID instanceOf(const char* generic, const char* runtimeClass, const detail::InterfaceId& of) {
-    return guidOf(detail::parameterizedInterfaceId(std::string("pinterface(") + generic + ";rc(" + runtimeClass + ";" +
-                                                   detail::signatureText(of) + "))"));
-}
-constexpr char kAsyncOperation[] = "{9fc2b0bb-e446-44e2-aa61-9cab8f636af2}";
-constexpr char kVectorView[] = "{bbe1fa4c-b0e3-4583-baef-1f1b2e483e56}";
-const GUID kManagerOperation =
-    instanceOf(kAsyncOperation, "Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager", kManagerId);
-const GUID kSessions =
-    instanceOf(kVectorView, "Windows.Media.Control.GlobalSystemMediaTransportControlsSession", kSessionId);
+const GUID kManager = guidOf(detail::kSessionManagerId), kSession = guidOf(detail::kSessionId);
+const GUID kManagerOperation = guidOf(detail::sessionManagerOperationId());
+const GUID kSessions = guidOf(detail::sessionsViewId());
 
 // The pointer as the interface it is to be used as, or null.
 template <typename T>
@@ -153,10 +140,10 @@ bool finished(IUnknown* operation) {
 }
 
 ComPtr<IManager> manager() {
-    static constexpr wchar_t kClass[] = L"Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager";
+    const std::wstring kClass = QString::fromLatin1(detail::kSessionManagerClass).toStdWString();
     HSTRING_HEADER header{};
     HSTRING name = nullptr;
-    if (FAILED(WindowsCreateStringReference(kClass, static_cast<UINT32>(std::size(kClass) - 1), &header, &name)))
+    if (FAILED(WindowsCreateStringReference(kClass.c_str(), static_cast<UINT32>(kClass.size()), &header, &name)))
         return {};
     ComPtr<IManagerStatics> statics;
     if (FAILED(RoGetActivationFactory(name, kStatics, reinterpret_cast<void**>(statics.GetAddressOf()))) || !statics)

@@ -41,4 +41,17 @@ std::string signatureText(const InterfaceId& id) {
     return text;
 }
 
+std::string instanceSignature(const std::string& generic, const std::string& runtimeClass,
+                              const InterfaceId& defaultInterface) {
+    return "pinterface(" + generic + ";rc(" + runtimeClass + ";" + signatureText(defaultInterface) + "))";
+}
+
+InterfaceId sessionManagerOperationId() {
+    return parameterizedInterfaceId(instanceSignature(kAsyncOperation, kSessionManagerClass, kSessionManagerId));
+}
+
+InterfaceId sessionsViewId() {
+    return parameterizedInterfaceId(instanceSignature(kVectorView, kSessionClass, kSessionId));
+}
+
 }  // namespace reminder::platform::detail

@@ -3,7 +3,8 @@
 // system derives it from the instance's signature: a name-based UUID
 // (version 5, SHA-1) in WinRT's own namespace. The system's headers carry
 // only the instances Windows itself uses; the media session's are made
-// here. Plain C++, so that the derivation is tested on every platform.
+// here, with the media session's own identifiers. Plain C++, so that the
+// derivation is tested on every platform.
 #pragma once
 
 #include <array>
@@ -28,5 +29,28 @@ InterfaceId parameterizedInterfaceId(const std::string& signature);
 
 // The same written as in a signature: lower case in braces.
 std::string signatureText(const InterfaceId& id);
+
+// The signature of a generic interface (its identifier, as in a
+// signature) instantiated for a runtime class whose default interface is
+// `defaultInterface`.
+std::string instanceSignature(const std::string& generic, const std::string& runtimeClass,
+                              const InterfaceId& defaultInterface);
+
+// The generic interfaces the media session uses.
+inline constexpr char kAsyncOperation[] = "{9fc2b0bb-e446-44e2-aa61-9cab8f636af2}";
+inline constexpr char kVectorView[] = "{bbe1fa4c-b0e3-4583-baef-1f1b2e483e56}";
+
+// The media session's runtime classes and their default interfaces.
+inline constexpr char kSessionManagerClass[] = "Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager";
+inline constexpr InterfaceId kSessionManagerId{
+    0xcace8eac, 0xe86e, 0x504a, {0xab, 0x31, 0x5f, 0xf8, 0xff, 0x1b, 0xce, 0x49}};
+inline constexpr char kSessionClass[] = "Windows.Media.Control.GlobalSystemMediaTransportControlsSession";
+inline constexpr InterfaceId kSessionId{0x7148c835, 0x9b14, 0x5ae2, {0xab, 0x85, 0xdc, 0x9b, 0x1c, 0x14, 0xe1, 0xa8}};
+
+// IAsyncOperation<GlobalSystemMediaTransportControlsSessionManager>, what
+// the manager is requested with, and
+// IVectorView<GlobalSystemMediaTransportControlsSession>, its sessions.
+InterfaceId sessionManagerOperationId();
+InterfaceId sessionsViewId();
 
 }  // namespace reminder::platform::detail
