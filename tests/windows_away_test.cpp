@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <wtsapi32.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <vector>
 
@@ -45,16 +46,26 @@ private slots:
     // first input, idle again a threshold later.
     void idleAndBackFromInput() {
         constexpr int kThreshold = 600;
+        // The tick count that the last input is stamped on moves in steps
+        // of about 16 ms.
+        constexpr int kTick = 20;
         std::vector<bool> told;
+        std::vector<qint64> at;  // ms after the last input
+        QElapsedTimer sinceInput;
         moveMouse();
-        auto watch = reminder::platform::watchIdle(kThreshold, [&told](bool idle) { told.push_back(idle); });
+        sinceInput.start();
+        auto watch = reminder::platform::watchIdle(kThreshold, [&](bool idle) {
+            told.push_back(idle);
+            at.push_back(sinceInput.elapsed());
+        });
         QVERIFY(watch);
-        QTest::qWait(kThreshold / 2);
-        QVERIFY(told.empty());
         QTRY_COMPARE_WITH_TIMEOUT(told, std::vector<bool>{true}, 5'000);
+        QVERIFY2(at[0] >= kThreshold - kTick, qPrintable(QString::number(at[0])));
         moveMouse();
+        sinceInput.start();
         QTRY_COMPARE_WITH_TIMEOUT(told, (std::vector<bool>{true, false}), 5'000);
         QTRY_COMPARE_WITH_TIMEOUT(told, (std::vector<bool>{true, false, true}), 5'000);
+        QVERIFY2(at[2] >= kThreshold - kTick, qPrintable(QString::number(at[2])));
     }
 
     // The sleep and the resume, the lock and the unlock, as each watch's

@@ -244,10 +244,10 @@ void findPlayingPlayers(std::function<void(const std::string&)> onFound) {
             const ComPtr<ISession> session = as<ISession>(item.Get(), kSession);
             if (!session || statusOf(session.Get()) != kPlaying) continue;
             Found& f = found();
-            std::string name;
+            std::string name = appOf(session.Get());
             {
                 const std::lock_guard hold(f.lock);
-                name = appOf(session.Get()) + "#" + std::to_string(++f.next);
+                name += "#" + std::to_string(++f.next);
                 f.sessions[name] = session;
             }
             toLoop([onFound, name] { onFound(name); });
