@@ -30,6 +30,10 @@ struct AroundBreaks {
     Reminder* reminder = nullptr;
     // From the surroundings.
     std::function<AwayWatch::Millis()> wakingClock = platform::wakingClock;
+    // The clock that stops in sleep: the desktop's where the runtime's runs
+    // on in sleep.
+    std::function<AwayWatch::Millis()> runningClock =
+        platform::runningClock() ? std::function<AwayWatch::Millis()>(platform::runningClock()) : rt::now;
     Notices notices = desktopNotices();
     AwaySources awaySources = watchDesktopAway;
     std::function<int(int)> awayThreshold = [](int minutes) { return minutes * 60'000; };
@@ -163,8 +167,9 @@ void watchAway(int minutes) {
     s.away.reset();
     if (minutes <= 0) return;
     const int threshold = s.awayThreshold(minutes);
-    s.away = std::make_unique<AwayWatch>(
-        threshold, backFromBreak, AwayWatch::Clocks{[] { return around().wakingClock(); }, rt::now, rt::makeTimer});
+    s.away = std::make_unique<AwayWatch>(threshold, backFromBreak,
+                                         AwayWatch::Clocks{[] { return around().wakingClock(); },
+                                                           [] { return around().runningClock(); }, rt::makeTimer});
     s.watches = s.awaySources(threshold, [](AwayWatch::Source source, bool on) {
         auto& later = around();
         if (later.away) later.away->set(source, on, later.wakingClock());
@@ -216,7 +221,12 @@ std::vector<std::unique_ptr<platform::Watch>> watchDesktopAway(int thresholdMs, 
 
 void install(Surroundings surroundings) {
     auto& s = around();
-    if (surroundings.wakingClock) s.wakingClock = std::move(surroundings.wakingClock);
+    // A waking clock given is the simulated time of a test, whose running
+    // clock is the runtime's.
+    if (surroundings.wakingClock) {
+        s.wakingClock = std::move(surroundings.wakingClock);
+        s.runningClock = rt::now;
+    }
     if (surroundings.notices.show && surroundings.notices.withdraw) s.notices = std::move(surroundings.notices);
     if (surroundings.awaySources) s.awaySources = std::move(surroundings.awaySources);
     if (surroundings.awayThreshold) s.awayThreshold = std::move(surroundings.awayThreshold);

@@ -80,4 +80,11 @@ void withdrawNotice();
 // sleep has a length.
 std::int64_t wakingClock();
 
+// Milliseconds on a clock that stops while the machine sleeps, where the
+// runtime's own clock runs on in sleep (Windows' counters do): the away
+// watch compares it with the waking clock to see a sleep nobody announced.
+// Null where the runtime's clock stops in sleep itself.
+using ClockReading = std::int64_t (*)();
+ClockReading runningClock();
+
 }  // namespace reminder::platform

@@ -70,14 +70,6 @@ if [[ $break_up == yes ]]; then
     }
     harness_wait 3 gone_while_there || harness_fail "Escape did not end the break"
 fi
-there_and_break() {
-    there
-    harness_other_window "$main"
-}
-harness_wait 15 there_and_break || harness_fail "no break after the return"
-opened=$(harness_now_ms)
-harness_log "break opened $((opened - back)) ms after the return"
-((opened - back > hour - 1000 && opened - back < hour + 1500)) ||
-    harness_fail "the break opened $((opened - back)) ms after the return, expected about $hour"
+harness_break_about there "$main" "$back" "$hour" 1500 "the return"
 kill "$APP_PID"
 echo "e2e_away_idle $case: passed"

@@ -199,6 +199,23 @@ harness_end_with_breaks() {
     harness_expect_exit 0 10
 }
 
+# Waits up to 15 s for a break beside the main window $2 while the person
+# stays there (the function $1 moves the pointer each time), and checks
+# that it opened about $4 ms after the moment $3 (of harness_now_ms): at
+# most a second early and $5 ms late. $6 names that moment in the log.
+harness_break_about() {
+    local move=$1 main=$2 from=$3 after=$4 late=$5 what=$6
+    _moving_and_break() {
+        "$move"
+        harness_other_window "$main"
+    }
+    harness_wait 15 _moving_and_break || harness_fail "no break after $what"
+    local opened=$(($(harness_now_ms) - from))
+    harness_log "break opened $opened ms after $what"
+    ((opened > after - 1000 && opened < after + late)) ||
+        harness_fail "the break opened $opened ms after $what, expected about $after"
+}
+
 # The row of a table of "key | value | ..." entries whose key is $1, with
 # no spaces: harness_table_row KEY ENTRY...
 harness_table_row() {

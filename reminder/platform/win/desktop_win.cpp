@@ -1,5 +1,5 @@
-// Windows: the notice before a break is a tray balloon. Idle, sleep and
-// lock are not watched here yet.
+// Windows: the notice before a break is a tray balloon; no do-not-disturb
+// is read.
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <memory>
@@ -16,11 +16,6 @@ std::unique_ptr<QSystemTrayIcon>& balloonIcon() {
 
 }  // namespace
 
-std::unique_ptr<Watch> watchIdle(int, std::function<void(bool)>) { return nullptr; }
-std::unique_ptr<Watch> watchSleep(std::function<void(bool)>) { return nullptr; }
-std::unique_ptr<Watch> watchLock(std::function<void(bool)>) { return nullptr; }
-bool presenting() { return false; }
-std::unique_ptr<Watch> watchPresentingEnds(std::function<void()>) { return nullptr; }
 bool doNotDisturb() { return false; }
 std::unique_ptr<Watch> watchDoNotDisturb(std::function<void(bool)>) { return nullptr; }
 

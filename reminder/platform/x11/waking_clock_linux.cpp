@@ -1,4 +1,5 @@
-// Linux's boot-time clock counts the time the machine was asleep too.
+// Linux's boot-time clock counts the time the machine was asleep too; the
+// monotonic one the runtime's timers follow does not.
 #include <ctime>
 
 #include "../desktop.h"
@@ -10,5 +11,7 @@ std::int64_t wakingClock() {
     clock_gettime(CLOCK_BOOTTIME, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
 }
+
+ClockReading runningClock() { return nullptr; }
 
 }  // namespace reminder::platform
