@@ -19,6 +19,7 @@
 #include "schedule_words.h"
 #include "settings_window.h"
 #include "start_up.h"
+#include "test_platform.h"
 #include "texts.h"
 #include "tray_menu.h"
 #include "tray_program_test.h"
@@ -163,6 +164,8 @@ private slots:
         QFETCH(QByteArray, locale);
         QFETCH(QString, setting);
         QFETCH(bool, english);
+        if (locale.isEmpty() && !testing_platform::languageOnlyFromVariables())
+            QSKIP("with no locale variable set, Windows' display language decides");
         desktopSays(locale);
         reminder::useLanguage(setting.toStdString());
         QCOMPARE(firstTexts(), english ? kFirstTextsInEnglish : kFirstTextsAsWritten);
@@ -183,6 +186,8 @@ private slots:
         QFETCH(QByteArray, locale);
         QFETCH(QString, setting);
         QFETCH(bool, english);
+        if (locale.isEmpty() && !testing_platform::languageOnlyFromVariables())
+            QSKIP("with no locale variable set, Windows' display language decides");
         desktopSays(locale);
         reminder::useLanguage(setting.toStdString());
         QCOMPARE(addedTexts(), english ? kAddedTextsInEnglish : kAddedTextsInChinese);

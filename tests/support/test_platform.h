@@ -17,6 +17,10 @@ bool permissionsKeepUsOut();
 // X server): not on Windows, where its desktop is always there.
 bool displayCanBeMissing();
 
+// Whether the person's language comes from the locale variables alone: on
+// POSIX; on Windows, with none of them set, the display language decides.
+bool languageOnlyFromVariables();
+
 // Sends a POSIX signal to the process; false where there are none.
 bool sendSignal(long long pid, int signal);
 

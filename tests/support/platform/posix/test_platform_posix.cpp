@@ -14,6 +14,8 @@ bool permissionsKeepUsOut() { return ::geteuid() != 0; }
 
 bool displayCanBeMissing() { return true; }
 
+bool languageOnlyFromVariables() { return true; }
+
 bool sendSignal(long long pid, int signal) { return ::kill(static_cast<pid_t>(pid), signal) == 0; }
 
 void pointSettingsAt(const QString& own, const QString& system) {

@@ -14,6 +14,8 @@ bool permissionsKeepUsOut() { return false; }
 
 bool displayCanBeMissing() { return false; }
 
+bool languageOnlyFromVariables() { return false; }
+
 bool sendSignal(long long, int) { return false; }
 
 void pointSettingsAt(const QString& own, const QString& system) {
