@@ -1,6 +1,8 @@
 // The action names and the lines of a launch that hands over.
 #include "instance_words.h"
 
+#include "texts.h"
+
 namespace reminder::detail {
 namespace {
 
@@ -49,8 +51,8 @@ std::string optionOf(const Launch& launch) {
 }
 
 std::string noRunningCopy(const Launch& launch, std::string_view reason) {
-    return "pauzio: no running copy of Pauzio to take " + optionOf(launch) + " (" + std::string(reason) +
-           "); start it first";
+    return "pauzio: " + filled(translate("Instance", "no running copy of Pauzio to take %1 (%2); start it first"),
+                               {optionOf(launch), reason});
 }
 
 }  // namespace reminder::detail

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hold_watch.h"
+#include "status_fields.h"
 
 namespace reminder {
 namespace {
@@ -22,7 +23,6 @@ std::string shortClause(const Outlook& outlook, const char* words) {
 }
 
 std::string longLine(const Outlook& outlook);
-std::string longWords(const Outlook& outlook);
 
 }  // namespace
 
@@ -52,9 +52,8 @@ Outlook outlookOf(const Reminder* reminder) {
 
 std::string outlookLine(const Outlook& outlook) { return longLine(outlook) + shortClause(outlook, "；短休息 "); }
 
-std::string statusWords(const Outlook& outlook) {
-    return longWords(outlook) + shortClause(outlook, "; short break at ");
-}
+// One road for the words and the script's fields.
+std::string statusWords(const Outlook& outlook) { return statusWordsOf(statusFields(outlook)); }
 
 namespace {
 
@@ -72,23 +71,6 @@ std::string longLine(const Outlook& outlook) {
             break;
     }
     return "提醒未开始";
-}
-
-std::string longWords(const Outlook& outlook) {
-    switch (outlook.kind) {
-        case Outlook::Kind::armed:
-            return "next break at " + at(outlook);
-        case Outlook::Kind::postponed:
-            return "next break at " + at(outlook) + " (postponed)";
-        case Outlook::Kind::held:
-            return outlook.holder == Outlook::Holder::call ? "a break waits until the call ends"
-                                                           : "a break waits until the presentation ends";
-        case Outlook::Kind::paused:
-            return "paused until " + at(outlook);
-        case Outlook::Kind::stopped:
-            break;
-    }
-    return "stopped";
 }
 
 }  // namespace
