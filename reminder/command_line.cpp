@@ -40,16 +40,14 @@ const char* const kQtValueOptions[] = {"platform",
 // -testability loads a test tool's library into the program.
 const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync", "cmap"};
 
-QString tr(const char* source) { return q(translate("CommandLine", source)); }
-
 // "a whole number of minutes from 1 to 60"
 std::string takes(const SettingKey& key) {
     if (key.kind == SettingKey::Kind::flag) return translate("Settings", "true or false");
-    const char* range = key.unit == "seconds" ? "a whole number of seconds from %1 to %2"
-                        : key.unit == "times" ? "a whole number of times from %1 to %2"
-                                              : "a whole number of minutes from %1 to %2";
-    const std::string text =
-        filled(translate("CommandLine", range), {std::to_string(key.min), std::to_string(key.max)});
+    const std::string range =
+        key.unit == "seconds" ? translate("CommandLine", "a whole number of seconds from %1 to %2")
+        : key.unit == "times" ? translate("CommandLine", "a whole number of times from %1 to %2")
+                              : translate("CommandLine", "a whole number of minutes from %1 to %2");
+    const std::string text = filled(range, {std::to_string(key.min), std::to_string(key.max)});
     return key.zeroTurnsOff ? filled(translate("Settings", "0 (off) or %1"), {text}) : text;
 }
 
@@ -98,19 +96,22 @@ std::optional<QString> readSteering(const QCommandLineParser& parser, const std:
     const SteeringOption* chosen = nullptr;
     for (const SteeringOption& command : steering) {
         if (!parser.isSet(command.option)) continue;
-        if (chosen) return tr("%1 cannot be combined with %2").arg(dashed(chosen->option), dashed(command.option));
+        if (chosen)
+            return q(translate("CommandLine", "%1 cannot be combined with %2"))
+                .arg(dashed(chosen->option), dashed(command.option));
         chosen = &command;
     }
     if (!chosen) return std::nullopt;
     for (const QCommandLineOption* other : launchOptions)
         if (parser.isSet(*other))
-            return tr("%1 cannot be combined with %2").arg(dashed(chosen->option), dashed(*other));
+            return q(translate("CommandLine", "%1 cannot be combined with %2"))
+                .arg(dashed(chosen->option), dashed(*other));
     line.steering = chosen->steering;
     if (chosen->steering != Steering::pause) return std::nullopt;
     const QString value = parser.value(chosen->option);
     const auto minutes = wholeNumber(value.toStdString());
     if (!minutes || *minutes < 1 || *minutes > kLongestPauseMinutes)
-        return tr("--pause takes a whole number of minutes from 1 to %1, not '%2'")
+        return q(translate("CommandLine", "--pause takes a whole number of minutes from 1 to %1, not '%2'"))
             .arg(kLongestPauseMinutes)
             .arg(shortened(value));
     line.pauseMinutes = static_cast<int>(*minutes);
@@ -121,11 +122,11 @@ std::optional<QString> readSteering(const QCommandLineParser& parser, const std:
 // its own texts is not loaded, so its words would stay English.
 QString parseError(const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) return tr("unknown option '%1'").arg(shortened(unknown.first()));
+    if (!unknown.isEmpty()) return q(translate("CommandLine", "unknown option '%1'")).arg(shortened(unknown.first()));
     const QString error = parser.errorText();
     static const QRegularExpression missing(QStringLiteral("^Missing value after '([^']*)'"));
     if (const auto found = missing.match(error); found.hasMatch())
-        return tr("missing value after '%1'").arg(found.captured(1));
+        return q(translate("CommandLine", "missing value after '%1'")).arg(found.captured(1));
     return error.simplified();
 }
 
@@ -135,7 +136,7 @@ CommandLine readHistoryDays(const QStringList& positional) {
     if (positional.isEmpty()) return line;
     const auto days = wholeNumber(positional.first().toStdString());
     if (!days || *days < 1 || *days > kMostHistoryDays)
-        return usageError(tr("--history takes a whole number of days from 1 to %1, not '%2'")
+        return usageError(q(translate("CommandLine", "--history takes a whole number of days from 1 to %1, not '%2'"))
                               .arg(kMostHistoryDays)
                               .arg(shortened(positional.first())));
     line.historyDays = static_cast<int>(*days);
@@ -199,15 +200,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         for (const SteeringOption& command : steering) others.push_back(&command.option);
         for (const auto& [key, option] : settings) others.push_back(&option);
         for (const QCommandLineOption* other : others)
-            if (parser.isSet(*other)) return usageError(tr("--history cannot be combined with %1").arg(dashed(*other)));
+            if (parser.isSet(*other))
+                return usageError(
+                    q(translate("CommandLine", "--history cannot be combined with %1")).arg(dashed(*other)));
         CommandLine line = readHistoryDays(positional);
         line.script = parser.isSet(script);
         return line;
     }
     // After --history DAYS, the argument after DAYS is the unexpected one.
     if (!positional.isEmpty())
-        return usageError(
-            tr("unexpected argument '%1'").arg(positional.at(parser.isSet(history) && positional.size() > 1 ? 1 : 0)));
+        return usageError(q(translate("CommandLine", "unexpected argument '%1'"))
+                              .arg(positional.at(parser.isSet(history) && positional.size() > 1 ? 1 : 0)));
 
     if (parser.isSet(help)) {
         CommandLine line;
@@ -220,11 +223,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         return line;
     }
     if (parser.isSet(script) && !parser.isSet(steering.back().option))
-        return usageError(tr("--script goes with --status or --history"));
+        return usageError(q(translate("CommandLine", "--script goes with --status or --history")));
     if (parser.isSet(autostart)) {
         const QString value = parser.value(autostart);
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return usageError(tr("--autostart takes on or off, not '%1'").arg(shortened(value)));
+            return usageError(
+                q(translate("CommandLine", "--autostart takes on or off, not '%1'")).arg(shortened(value)));
         CommandLine line;
         line.action =
             value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
@@ -239,7 +243,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const QString value = parser.value(option);
         const auto parsed = parseSetting(*key, value.toStdString());
         if (!parsed)
-            return usageError(tr("--%1 takes %2, not '%3'").arg(q(key->option), q(takes(*key)), shortened(value)));
+            return usageError(q(translate("CommandLine", "--%1 takes %2, not '%3'"))
+                                  .arg(q(key->option), q(takes(*key)), shortened(value)));
         line.schedule[std::string(key->name)] = *parsed;
     }
     line.script = parser.isSet(script);
