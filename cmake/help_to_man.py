@@ -53,7 +53,8 @@ def wide(c):
 
 
 def breakable(before, after):
-    return (wide(before) or wide(after)) and after not in CLOSING and before not in OPENING and " " not in (before, after)
+    """Whether a line may break between two Chinese characters."""
+    return wide(before) and wide(after) and after not in CLOSING and before not in OPENING
 
 
 def unicode_escapes(text):
