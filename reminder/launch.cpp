@@ -25,9 +25,9 @@ Launch& launchState() {
     return state;
 }
 
-// "pauzio: " and the message in the language in use.
-std::string said(const char* source, std::initializer_list<std::string_view> values = {}) {
-    return "pauzio: " + filled(translate("Messages", source), values);
+// "pauzio: " and a message of the catalogue, filled.
+std::string said(const std::string& text, std::initializer_list<std::string_view> values) {
+    return "pauzio: " + filled(text, values);
 }
 
 // One line a day, oldest first; a file not there yet is days with no break.
@@ -36,10 +36,12 @@ int printHistory(int days, bool script) {
     const std::string path = platform::historyFile();
     const auto text = readHistory(path);
     if (!text && historyThere(path)) {
-        printLines(stderr, {said("the history %1 cannot be read", {path})});
+        printLines(stderr, {said(translate("Messages", "the history %1 cannot be read"), {path})});
         return 1;
     }
-    if (!text) printLines(stderr, {said("no history at %1 yet; history=true records the breaks", {path})});
+    if (!text)
+        printLines(stderr,
+                   {said(translate("Messages", "no history at %1 yet; history=true records the breaks"), {path})});
     std::vector<std::string> lines;
     for (const HistoryDay& day :
          historyDays(text.value_or(std::string()), localDate(std::chrono::system_clock::now()), days))
@@ -108,7 +110,7 @@ std::optional<Schedule> reloadSettings() {
     const auto resolved =
         detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), launchState().commandLine);
     if (!resolved.usageError.empty()) {
-        printLines(stderr, {said("%1; the settings stay as they were", {resolved.usageError})});
+        printLines(stderr, {said(translate("Messages", "%1; the settings stay as they were"), {resolved.usageError})});
         return std::nullopt;
     }
     printLines(stderr, resolved.problems);

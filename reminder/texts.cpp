@@ -49,16 +49,19 @@ std::string bareName(std::string name) {
 
 std::string languageOf(const std::string& name) { return name.substr(0, name.find('_')); }
 
-// The source text, with %n filled as Qt does when a catalogue has no entry.
-std::string asWritten(const char* source, int count) {
-    if (count < 0) return source;
-    return QString::fromUtf8(source).replace(QLatin1String("%n"), QString::number(count)).toStdString();
+// The text with %n filled, as QCoreApplication::translate() does (a
+// translator alone leaves it).
+std::string counted(const QString& text, int count) {
+    if (count < 0) return text.toStdString();
+    return QString(text).replace(QLatin1String("%n"), QString::number(count)).toStdString();
 }
+
+std::string asWritten(const char* source, int count) { return counted(QString::fromUtf8(source), count); }
 
 std::string lookedUp(const Catalogue& in, const char* context, const char* source, const char* disambiguation,
                      int count) {
     const QString text = in.translator->translate(context, source, disambiguation, count);
-    return text.isEmpty() ? asWritten(source, count) : text.toStdString();
+    return text.isEmpty() ? asWritten(source, count) : counted(text, count);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "english_terminal.h"
 #include "run_process.h"
 
 namespace {
@@ -45,6 +46,9 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void optionsThatEndAtOnce_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");

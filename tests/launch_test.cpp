@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "command_line.h"
+#include "english_terminal.h"
 #include "instance_words.h"
 #include "platform/paths.h"
 #include "settings.h"
@@ -48,6 +49,9 @@ class LaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void theCommandLine_data() {
         QTest::addColumn<QString>("args");
         QTest::addColumn<Action>("action");

@@ -343,6 +343,18 @@
         <source>not UTF-8 text (UTF-16?)</source>
         <translation>not UTF-8 text (UTF-16?)</translation>
     </message>
+    <message>
+        <source>the history %1 cannot be read</source>
+        <translation>the history %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>no history at %1 yet; history=true records the breaks</source>
+        <translation>no history at %1 yet; history=true records the breaks</translation>
+    </message>
+    <message>
+        <source>%1; the settings stay as they were</source>
+        <translation>%1; the settings stay as they were</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -467,8 +479,8 @@
     <message numerus="yes">
         <source>strict mode is on: this break has been postponed %n time(s) in a row, as often as strict_postpones allows</source>
         <translation>
-            <numerusform>strict mode is on: this break has been postponed %n time(s) in a row, as often as strict_postpones allows</numerusform>
-            <numerusform>strict mode is on: this break has been postponed %n time(s) in a row, as often as strict_postpones allows</numerusform>
+            <numerusform>strict mode is on: this break has been postponed %n time in a row, as often as strict_postpones allows</numerusform>
+            <numerusform>strict mode is on: this break has been postponed %n times in a row, as often as strict_postpones allows</numerusform>
         </translation>
     </message>
     <message>

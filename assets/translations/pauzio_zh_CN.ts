@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>the break must be shorter than the interval, not %1 with %2</source>
-        <translation>休息必须短于间隔，不能是 %1 配 %2</translation>
+        <translation>休息必须短于间隔，现在是 %1 和 %2</translation>
     </message>
     <message>
         <source>[reminder] break_minutes=%1 is not shorter than interval_minutes=%2; using the defaults, %3 and %4</source>
@@ -342,6 +342,18 @@
     <message>
         <source>not UTF-8 text (UTF-16?)</source>
         <translation>不是 UTF-8 文本（是 UTF-16？）</translation>
+    </message>
+    <message>
+        <source>the history %1 cannot be read</source>
+        <translation>无法读取休息记录 %1</translation>
+    </message>
+    <message>
+        <source>no history at %1 yet; history=true records the breaks</source>
+        <translation>%1 还没有休息记录；设置 history=true 后会记录休息</translation>
+    </message>
+    <message>
+        <source>%1; the settings stay as they were</source>
+        <translation>%1；设置保持不变</translation>
     </message>
 </context>
 <context>
