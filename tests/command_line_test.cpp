@@ -70,7 +70,7 @@ private slots:
                                            << "on or off";
         // The settings window needs one, and says so as the main window does.
         QTest::addRow("--settings with no display") << QStringList{"--settings"} << 255 << "^$"
-                                                    << "^pauzio: 错误: cannot open the display";
+                                                    << "^pauzio: error: cannot open the display";
         // With no session bus there is no running copy to steer.
         const QString none = "^pauzio: no running copy of Pauzio to take %1 \\(no session bus\\); start it first$";
         QTest::addRow("--status, no copy") << QStringList{"--status"} << 1 << "^$" << none.arg("--status");

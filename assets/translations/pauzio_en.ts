@@ -355,6 +355,90 @@
         <source>%1; the settings stay as they were</source>
         <translation>%1; the settings stay as they were</translation>
     </message>
+    <message>
+        <source>the session bus (%1) did not answer within %2 s; going on without it: no accessibility, no StatusNotifierItem tray icon (an XEmbed tray still works), no notices before a break, no screen lock or GNOME idle monitor watched</source>
+        <translation>the session bus (%1) did not answer within %2 s; going on without it: no accessibility, no StatusNotifierItem tray icon (an XEmbed tray still works), no notices before a break, no screen lock or GNOME idle monitor watched</translation>
+    </message>
+    <message>
+        <source>the system bus (%1) did not answer within %2 s; sleep and resume are not watched</source>
+        <translation>the system bus (%1) did not answer within %2 s; sleep and resume are not watched</translation>
+    </message>
+    <message>
+        <source>the window manager did not show the break full screen; it is shown as a window over the primary screen instead</source>
+        <translation>the window manager did not show the break full screen; it is shown as a window over the primary screen instead</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1); set DISPLAY to a running X server</source>
+        <translation>cannot open the display (%1); set DISPLAY to a running X server</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>no X server answers</source>
+        <translation>no X server answers</translation>
+    </message>
+    <message>
+        <source>cannot start the platform plugin</source>
+        <translation>cannot start the platform plugin</translation>
+    </message>
+    <message>
+        <source>the window system ended the program</source>
+        <translation>the window system ended the program</translation>
+    </message>
+    <message>
+        <source>lost the connection to the display (%1)</source>
+        <translation>lost the connection to the display (%1)</translation>
+    </message>
+    <message>
+        <source>lost the connection to the display (the X server went away)</source>
+        <translation>lost the connection to the display (the X server went away)</translation>
+    </message>
+    <message>
+        <source>cannot tell where this program&apos;s file is (moved or deleted?); no autostart entry written</source>
+        <translation>cannot tell where this program&apos;s file is (moved or deleted?); no autostart entry written</translation>
+    </message>
+    <message>
+        <source>cannot name %1 in an autostart entry: the path is not UTF-8 text</source>
+        <translation>cannot name %1 in an autostart entry: the path is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>cannot name %1 in an autostart entry: the path has a control character (a newline, tab or the like)</source>
+        <translation>cannot name %1 in an autostart entry: the path has a control character (a newline, tab or the like)</translation>
+    </message>
+    <message>
+        <source>cannot name %1 in an autostart entry: the path has a &apos;%&apos;, and desktops built on GLib do not start such an entry</source>
+        <translation>cannot name %1 in an autostart entry: the path has a &apos;%&apos;, and desktops built on GLib do not start such an entry</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>removed %1</translation>
+    </message>
+    <message>
+        <source>no autostart entry at %1; nothing to remove</source>
+        <translation>no autostart entry at %1; nothing to remove</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>cannot remove %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1</source>
+        <translation>wrote %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -355,6 +355,90 @@
         <source>%1; the settings stay as they were</source>
         <translation>%1；设置保持不变</translation>
     </message>
+    <message>
+        <source>the session bus (%1) did not answer within %2 s; going on without it: no accessibility, no StatusNotifierItem tray icon (an XEmbed tray still works), no notices before a break, no screen lock or GNOME idle monitor watched</source>
+        <translation>会话总线（%1）在 %2 秒内没有应答；不用它继续运行：没有无障碍功能，没有 StatusNotifierItem 托盘图标（XEmbed 托盘仍可用），休息前没有提示，不监视锁屏和 GNOME 空闲状态</translation>
+    </message>
+    <message>
+        <source>the system bus (%1) did not answer within %2 s; sleep and resume are not watched</source>
+        <translation>系统总线（%1）在 %2 秒内没有应答；不监视睡眠和唤醒</translation>
+    </message>
+    <message>
+        <source>the window manager did not show the break full screen; it is shown as a window over the primary screen instead</source>
+        <translation>窗口管理器没有全屏显示休息；改为用一个盖住主屏幕的窗口显示</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1); set DISPLAY to a running X server</source>
+        <translation>无法打开显示器（%1）；请把 DISPLAY 设为正在运行的 X 服务器</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>没有设置 DISPLAY</translation>
+    </message>
+    <message>
+        <source>no X server answers</source>
+        <translation>没有 X 服务器应答</translation>
+    </message>
+    <message>
+        <source>cannot start the platform plugin</source>
+        <translation>无法启动平台插件</translation>
+    </message>
+    <message>
+        <source>the window system ended the program</source>
+        <translation>窗口系统结束了本程序</translation>
+    </message>
+    <message>
+        <source>lost the connection to the display (%1)</source>
+        <translation>与显示器的连接已断开（%1）</translation>
+    </message>
+    <message>
+        <source>lost the connection to the display (the X server went away)</source>
+        <translation>与显示器的连接已断开（X 服务器已退出）</translation>
+    </message>
+    <message>
+        <source>cannot tell where this program&apos;s file is (moved or deleted?); no autostart entry written</source>
+        <translation>找不到本程序的文件（已移动或删除？）；没有写入自动启动项</translation>
+    </message>
+    <message>
+        <source>cannot name %1 in an autostart entry: the path is not UTF-8 text</source>
+        <translation>无法在自动启动项中写入 %1：路径不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>cannot name %1 in an autostart entry: the path has a control character (a newline, tab or the like)</source>
+        <translation>无法在自动启动项中写入 %1：路径中有控制字符（换行、制表符之类）</translation>
+    </message>
+    <message>
+        <source>cannot name %1 in an autostart entry: the path has a &apos;%&apos;, and desktops built on GLib do not start such an entry</source>
+        <translation>无法在自动启动项中写入 %1：路径中有“%”，基于 GLib 的桌面不会启动这样的项</translation>
+    </message>
+    <message>
+        <source>removed %1</source>
+        <translation>已删除 %1</translation>
+    </message>
+    <message>
+        <source>no autostart entry at %1; nothing to remove</source>
+        <translation>%1 处没有自动启动项；无需删除</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>wrote %1</source>
+        <translation>已写入 %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
