@@ -15,7 +15,6 @@
 
 #include "autostart_reading.h"
 #include "english_terminal.h"
-#include "english_terminal.h"
 #include "run_process.h"
 
 namespace {

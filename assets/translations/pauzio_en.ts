@@ -260,6 +260,22 @@
         <source>no session bus</source>
         <translation>no session bus</translation>
     </message>
+    <message>
+        <source>this build cannot reach one</source>
+        <translation>this build cannot reach one</translation>
+    </message>
+    <message>
+        <source>none in this session</source>
+        <translation>none in this session</translation>
+    </message>
+    <message>
+        <source>the session&apos;s pipe is served by a program that does not answer as Pauzio (%1)</source>
+        <translation>the session&apos;s pipe is served by a program that does not answer as Pauzio (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this user&apos;s alone (%2); not used</source>
+        <translation>%1 is not a folder of this user&apos;s alone (%2); not used</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -260,6 +260,22 @@
         <source>no session bus</source>
         <translation>没有会话总线</translation>
     </message>
+    <message>
+        <source>this build cannot reach one</source>
+        <translation>这个版本无法与它联系</translation>
+    </message>
+    <message>
+        <source>none in this session</source>
+        <translation>本会话中没有</translation>
+    </message>
+    <message>
+        <source>the session&apos;s pipe is served by a program that does not answer as Pauzio (%1)</source>
+        <translation>本会话的管道由另一个程序提供，它的应答不像 Pauzio（%1）</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this user&apos;s alone (%2); not used</source>
+        <translation>%1 不是只属于本用户的文件夹（%2）；不使用它</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

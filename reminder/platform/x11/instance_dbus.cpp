@@ -14,7 +14,6 @@
 #include "instance.h"
 #include "instance_bus.h"
 #include "instance_words.h"
-#include "status_fields.h"
 #include "texts.h"
 
 namespace reminder {
@@ -84,14 +83,7 @@ std::optional<int> notTaken(const QDBusMessage& reply, qint64 waitedMs, const La
     }
     if (error == kNoReply || error == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
         g_alone = true;
-        const std::string seconds = std::to_string(kAnswerMs / 1000);
-        printLine(stderr, "pauzio: " + filled(steering ? translate("Instance",
-                                                                   "the running copy of Pauzio did not answer within "
-                                                                   "%1 s")
-                                                       : translate("Instance",
-                                                                   "the running copy of Pauzio did not answer within "
-                                                                   "%1 s; this one starts on its own"),
-                                              {seconds}));
+        printLine(stderr, detail::noAnswerWithin(kAnswerMs / 1000, !steering));
         return steering ? std::optional(1) : std::nullopt;
     }
     if (!first) {
@@ -142,8 +134,7 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
         return notTaken(status, waited, launch, true);
     if (launch.steering == Steering::status) {
         // The copy answers in fields; the person reads them in this run's language.
-        const std::string fields = status.arguments().first().toString().toStdString();
-        printLine(stdout, launch.script ? fields : statusWordsOf(fields));
+        printLine(stdout, detail::statusLine(launch, status.arguments().first().toString().toStdString()));
         return 0;
     }
     for (const QDBusMessage& call : callsFor(launch)) {
@@ -154,11 +145,7 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
             printLine(stdout, reply.arguments().first().toString().toStdString());
     }
     // Its window has come forward, with its own schedule.
-    if (!launch.scheduleOptions.empty())
-        printLine(stderr, "pauzio: " + filled(translate("Instance",
-                                                        "a copy of Pauzio runs already and keeps its own schedule "
-                                                        "(not %1)"),
-                                              {launch.scheduleOptions}));
+    if (!launch.scheduleOptions.empty()) printLine(stderr, detail::keepsItsOwnSchedule(launch));
     return 0;
 }
 
