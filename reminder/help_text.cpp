@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "settings_table.h"
+#include "text_fill.h"
 #include "texts.h"
 
 namespace reminder::detail {
@@ -14,80 +15,7 @@ namespace {
 
 constexpr std::size_t kWidth = 76;
 
-// One piece of a line: a word, or one wide character (a Chinese one), which
-// a line may end after without a space.
-struct Piece {
-    std::string text;
-    std::size_t width = 0;
-    bool spaceBefore = false;
-    bool wide = false;
-};
-
-bool isWide(char32_t c) { return c >= 0x2E80; }
-
-bool isOneOf(const std::string& text, std::initializer_list<std::string_view> marks) {
-    for (std::string_view mark : marks)
-        if (text == mark) return true;
-    return false;
-}
-
-// Punctuation that never starts a line, and that never ends one.
-bool closes(const std::string& text) {
-    return isOneOf(text, {"，", "。", "；", "：", "、", "！", "？", "）", "」", "”"});
-}
-bool opens(const std::string& text) { return isOneOf(text, {"（", "「", "“"}); }
-
-std::vector<Piece> piecesOf(const std::string& text) {
-    std::vector<Piece> pieces;
-    bool space = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
-            c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-        const std::string character = text.substr(at, length);
-        at += length;
-        if (c == ' ') {
-            space = true;
-            continue;
-        }
-        if (isWide(c) || pieces.empty() || pieces.back().wide || space) {
-            pieces.push_back({character, isWide(c) ? 2u : 1u, space, isWide(c)});
-        } else {
-            pieces.back().text += character;
-            ++pieces.back().width;
-        }
-        space = false;
-    }
-    return pieces;
-}
-
-// The text filled into lines of at most kWidth columns (a wide character
-// takes two), each after `indent`.
-std::string wrapped(const std::string& text, const std::string& indent) {
-    std::string out, line;
-    std::size_t width = indent.size();
-    bool afterOpening = false;
-    for (const Piece& piece : piecesOf(text)) {
-        const std::size_t joined = line.empty() ? 0 : piece.spaceBefore ? 1 : 0;
-        const bool breakable = !closes(piece.text) && !(afterOpening && !piece.spaceBefore);
-        afterOpening = opens(piece.text);
-        if (!line.empty() && width + joined + piece.width > kWidth && breakable) {
-            out += indent + line + "\n";
-            line.clear();
-            width = indent.size();
-        }
-        if (!line.empty() && piece.spaceBefore) {
-            line += ' ';
-            ++width;
-        }
-        line += piece.text;
-        width += piece.width;
-    }
-    if (!line.empty()) out += indent + line + "\n";
-    return out;
-}
+std::string wrapped(const std::string& text, const std::string& indent) { return filledLines(text, indent, kWidth); }
 
 std::string paragraph(const std::string& text) { return wrapped(text, "    "); }
 

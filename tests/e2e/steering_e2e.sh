@@ -22,6 +22,10 @@ harness_private_bus
 harness_start 1920x1080
 
 steer() { harness_steer "$@"; }
+# Runs $@ with the launches under an English locale (a program of its own,
+# so that this shell need not switch to a locale the machine may not have).
+printf '#!/bin/sh\nLC_MESSAGES=en_US.UTF-8 exec "%s" "$@"\n' "$PAUZIO" >"$work/pauzio_en" && chmod +x "$work/pauzio_en"
+in_english() { PAUZIO=$work/pauzio_en "$@"; }
 # steer, then expect that exit code and that one line on standard error.
 refused() {
     local expected=$1 line=$2
@@ -56,7 +60,7 @@ status_is() {
     at=$(date -d "${BASH_REMATCH[1]}" +%s) || harness_fail "not a time: ${BASH_REMATCH[1]}"
     ((at - $2 / 1000 <= 2 && $2 / 1000 - at <= 2)) ||
         harness_fail "pauzio --status --script said $fields, $((at - $2 / 1000)) s from $2"
-    LC_MESSAGES=en_US.UTF-8 steer --status --script
+    in_english steer --status --script
     [[ $out == "$fields" ]] || harness_fail "--status --script under en_US said '$out', under zh_CN '$fields'"
     steer --status
     ((code == 0)) || harness_fail "pauzio --status ended with $code: $err"
@@ -89,7 +93,7 @@ for option in --status --postpone --skip --break-now "--pause 5"; do
     refused 1 "pauzio: 没有正在运行的 Pauzio 可以接受 $option$none" $option
 done
 # The same exit code in English.
-LC_MESSAGES=en_US.UTF-8 refused 1 "pauzio: no running copy of Pauzio to take --skip (none on the session bus); start it first" --skip
+in_english refused 1 "pauzio: no running copy of Pauzio to take --skip (none on the session bus); start it first" --skip
 
 harness_log "a stopped copy"
 HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E"
@@ -102,7 +106,7 @@ steer --status
 [[ $code == 0 && $out == 已停止 ]] || harness_fail "a stopped copy's status: $code '$out'"
 steer --status --script
 [[ $code == 0 && $out == state=stopped ]] || harness_fail "a stopped copy's status for a script: $code '$out'"
-LC_MESSAGES=en_US.UTF-8 steer --status
+in_english steer --status
 [[ $code == 0 && $out == stopped ]] || harness_fail "a stopped copy's status in English: $code '$out'"
 refused 1 "pauzio: 提醒已停止：没有可推迟的休息" --postpone
 refused 1 "pauzio: 提醒已停止：没有可跳过的休息" --skip
@@ -121,7 +125,7 @@ harness_log "armed: skip"
 done_ --start
 armed=$(harness_now_ms)
 status_is "下次休息" "$(tick 1)" armed next
-LC_MESSAGES=en_US.UTF-8 steer --status
+in_english steer --status
 [[ $out == "next break at "* ]] || harness_fail "--status under en_US said '$out'"
 button_text text-differ steering_armed || harness_fail "the button does not read 停止 after --start"
 done_ --skip
