@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTranslator>
+#include <cstdlib>
 #include <memory>
 
 #include "embedded.h"
@@ -149,6 +150,13 @@ std::vector<std::string> languagesFromEnvironment(const std::function<std::strin
     }
     languages.push_back(locale);
     return languages;
+}
+
+std::vector<std::string> languagesFromEnvironment() {
+    return languagesFromEnvironment([](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    });
 }
 
 }  // namespace reminder
