@@ -36,6 +36,8 @@ PLACEHOLDER = re.compile(r"(?<![\w$/])([A-Z][A-Z0-9_]+)(?![\w/])")
 CHINESE_HEADING = re.compile(r"[\u4e00-\u9fff]+")
 # The first two sections, whose lines are read in a layout of their own.
 NAME_HEADINGS = ("NAME", "名称")
+# The manual's name in the page's header, in the page's language.
+MANUALS = {"NAME": "User Commands", "名称": "用户命令"}
 SYNOPSIS_HEADINGS = ("SYNOPSIS", "概述")
 # Chinese punctuation that never starts a line, and that never ends one.
 CLOSING = set("，。；：、！？）」”")
@@ -67,6 +69,11 @@ def unicode_escapes(text):
             out.append("\\:")
         out.append(c if ord(c) < 128 else "\\[u%04X]" % ord(c))
     return "".join(out)
+
+
+def unbroken(roff):
+    """Roff text without the break points between Chinese characters."""
+    return roff.replace("\\:", "")
 
 
 def plain(text):
@@ -261,7 +268,7 @@ def name_line(lines):
     if not re.fullmatch(r"[a-z0-9][a-z0-9._+-]*", match.group(1)):
         raise LayoutError(f"NAME names '{match.group(1)}', not a program")
     # No break points: whatis shows this line as it is, and it is short.
-    return match.group(1) + " \\- " + escape(match.group(2)).replace("\\:", "")
+    return match.group(1) + " \\- " + unbroken(escape(match.group(2)))
 
 
 def to_roff(text, date, source):
@@ -270,15 +277,22 @@ def to_roff(text, date, source):
         raise LayoutError(f"the first section is {sections[0][0]}, not NAME")
     name = name_line(sections[0][1])
     program = name.split(" ", 1)[0]
-    out = [
-        f'.\\" Manual page of {program}, written by the build from the output of',
-        f'.\\" `{program} --help` (cmake/help_to_man.py): edit that text, not this file.',
-        f'.TH {program.upper()} 1 {date} "{source}" "User Commands"',
-        # No hyphenation and a ragged right edge: option names and file
-        # names stay whole.
-        ".nh",
-        ".ad l",
-    ] + fallbacks(text)
+    manual = MANUALS[sections[0][0]]
+    out = (
+        [
+            f'.\\" Manual page of {program}, written by the build from the output of',
+            f'.\\" `{program} --help` (cmake/help_to_man.py): edit that text, not this file.',
+        ]
+        # Before the header, which may hold such characters too.
+        + fallbacks(text + manual)
+        + [
+            f'.TH {program.upper()} 1 {date} "{source}" "{unbroken(unicode_escapes(manual))}"',
+            # No hyphenation and a ragged right edge: option names and file
+            # names stay whole.
+            ".nh",
+            ".ad l",
+        ]
+    )
     for heading, lines in sections:
         out.append(f'.SH "{heading}"' if " " in heading else f".SH {heading}")
         if heading in NAME_HEADINGS:

@@ -54,8 +54,8 @@ private slots:
     void aSignalSaysHowItEnded_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<QString>("line");
-        QTest::addRow("a crash") << int(SIGSEGV) << "pauzio: 错误: ended by SIGSEGV";
-        QTest::addRow("an abort") << int(SIGABRT) << "pauzio: 错误: ended by SIGABRT";
+        QTest::addRow("a crash") << int(SIGSEGV) << "pauzio: 错误: 结束于信号 SIGSEGV";
+        QTest::addRow("an abort") << int(SIGABRT) << "pauzio: 错误: 结束于信号 SIGABRT";
         QTest::addRow("asked to end") << int(SIGTERM) << "";
     }
 

@@ -455,6 +455,10 @@
         <source>wrote %1</source>
         <translation>wrote %1</translation>
     </message>
+    <message>
+        <source>ended by</source>
+        <translation>ended by</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

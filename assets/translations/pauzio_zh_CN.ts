@@ -455,6 +455,10 @@
         <source>wrote %1</source>
         <translation>已写入 %1</translation>
     </message>
+    <message>
+        <source>ended by</source>
+        <translation>结束于信号</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
