@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "rest_form.h"
 #include "runtime.h"
+#include "status_fields.h"
 #include "status_line.h"
 
 namespace app {
@@ -44,7 +45,8 @@ reminder::InstanceHooks instanceHooks() {
             },
         .openSettings = &openSettings,
         .steer = [](reminder::Steering steering, int minutes) { return reminder::steer(steering, minutes); },
-        .status = [] { return reminder::statusWords(reminder::outlookOf(reminder::current())); },
+        // In fields: the launch that asked says them in its own language.
+        .status = [] { return reminder::statusFields(reminder::outlookOf(reminder::current())); },
     };
 }
 

@@ -19,22 +19,38 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(STATUS "Cross-compiling: no manual page (it is written by running the built program)")
 else()
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    # One page for each language of --help: the English one from the text
+    # under the C locale, the Chinese one from the text under zh_CN, whatever
+    # the locale of the build.
     set(PAUZIO_MAN_PAGE "${_pauzio_doc_out}/pauzio.1")
-    add_custom_command(OUTPUT "${PAUZIO_MAN_PAGE}" "${PAUZIO_MAN_PAGE}.gz"
-        COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/help_to_man.py"
-                --date "${PAUZIO_RELEASE_DATE}" --source "pauzio ${PROJECT_VERSION}"
-                --output "${PAUZIO_MAN_PAGE}" -- ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:pauzio>" --help
-        COMMAND "${PAUZIO_GZIP}" -9nkf "${PAUZIO_MAN_PAGE}"
-        DEPENDS pauzio "${CMAKE_CURRENT_LIST_DIR}/help_to_man.py" "${PAUZIO_CHANGELOG}"
-        COMMENT "Writing the manual page pauzio.1 from pauzio --help"
-        VERBATIM)
-    add_custom_target(pauzio_man_page ALL DEPENDS "${PAUZIO_MAN_PAGE}" "${PAUZIO_MAN_PAGE}.gz")
-    # A build of the program alone (`tools/dev.sh run`) has no page yet; an
-    # install then writes it rather than fail.
-    install(CODE "if(NOT EXISTS \"${PAUZIO_MAN_PAGE}.gz\")
+    set(PAUZIO_MAN_PAGE_ZH_CN "${_pauzio_doc_out}/zh_CN/pauzio.1")
+    set(_pauzio_locale_en LC_ALL=C.UTF-8 LANGUAGE=)
+    set(_pauzio_locale_zh_CN LC_ALL= LANGUAGE= LANG=C.UTF-8 LC_MESSAGES=zh_CN.UTF-8)
+    set(_pauzio_man_pages)
+    set(_pauzio_languages en zh_CN)
+    set(_pauzio_pages "${PAUZIO_MAN_PAGE}" "${PAUZIO_MAN_PAGE_ZH_CN}")
+    foreach(_language _page IN ZIP_LISTS _pauzio_languages _pauzio_pages)
+        get_filename_component(_folder "${_page}" DIRECTORY)
+        add_custom_command(OUTPUT "${_page}" "${_page}.gz"
+            COMMAND "${CMAKE_COMMAND}" -E make_directory "${_folder}"
+            COMMAND "${CMAKE_COMMAND}" -E env ${_pauzio_locale_${_language}}
+                    "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/help_to_man.py"
+                    --date "${PAUZIO_RELEASE_DATE}" --source "pauzio ${PROJECT_VERSION}"
+                    --output "${_page}" -- ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:pauzio>" --help
+            COMMAND "${PAUZIO_GZIP}" -9nkf "${_page}"
+            DEPENDS pauzio "${CMAKE_CURRENT_LIST_DIR}/help_to_man.py" "${PAUZIO_CHANGELOG}"
+            COMMENT "Writing the manual page pauzio.1 (${_language}) from pauzio --help"
+            VERBATIM)
+        list(APPEND _pauzio_man_pages "${_page}" "${_page}.gz")
+    endforeach()
+    add_custom_target(pauzio_man_page ALL DEPENDS ${_pauzio_man_pages})
+    # A build of the program alone (`tools/dev.sh run`) has no pages yet; an
+    # install then writes them rather than fail.
+    install(CODE "if(NOT EXISTS \"${PAUZIO_MAN_PAGE}.gz\" OR NOT EXISTS \"${PAUZIO_MAN_PAGE_ZH_CN}.gz\")
         execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\" --target pauzio_man_page)
     endif()")
     install(FILES "${PAUZIO_MAN_PAGE}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    install(FILES "${PAUZIO_MAN_PAGE_ZH_CN}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/zh_CN/man1")
 endif()
 
 # The changelog of a native package: changelog.gz in the doc folder,

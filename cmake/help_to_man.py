@@ -4,7 +4,8 @@
 The build runs it on the program it has just linked, so the page always says
 what --help says. It knows the layout of that text, not its content:
 
-    HEADING                 a section: a line at column 0, in capitals
+    HEADING                 a section: a line at column 0, in capitals (or,
+                            in a Chinese text, in Chinese characters alone)
         text                a paragraph, filled (lines at the section's indent)
         --option VALUE      an item: an indented line directly followed by
             description     lines indented one step deeper
@@ -31,14 +32,48 @@ OPTION = re.compile(r"(?<![\w$/~.-])(--?[A-Za-z][A-Za-z0-9-]*)")
 PLACEHOLDER = re.compile(r"(?<![\w$/])([A-Z][A-Z0-9_]+)(?![\w/])")
 
 
+# A heading of a Chinese text: Chinese characters alone (名称, 退出状态).
+CHINESE_HEADING = re.compile(r"[\u4e00-\u9fff]+")
+# The first two sections, whose lines are read in a layout of their own.
+NAME_HEADINGS = ("NAME", "名称")
+# The manual's name in the page's header, in the page's language.
+MANUALS = {"NAME": "User Commands", "名称": "用户命令"}
+SYNOPSIS_HEADINGS = ("SYNOPSIS", "概述")
+# Chinese punctuation that never starts a line, and that never ends one.
+CLOSING = set("，。；：、！？）」”")
+OPENING = set("（「“")
+
+
 class LayoutError(Exception):
     pass
 
 
+def wide(c):
+    """A character of the East Asian scripts, which lines break between
+    without a space."""
+    return ord(c) >= 0x2E80
+
+
+def breakable(before, after):
+    """Whether a line may break between two Chinese characters."""
+    return wide(before) and wide(after) and after not in CLOSING and before not in OPENING
+
+
 def unicode_escapes(text):
     """Non-ASCII characters as groff's \\[uXXXX], so the page is plain ASCII
-    and reads the same with or without preconv."""
-    return "".join(c if ord(c) < 128 else "\\[u%04X]" % ord(c) for c in text)
+    and reads the same with or without preconv. Between Chinese characters,
+    which have no spaces between them, \\: lets groff break the line."""
+    out = []
+    for i, c in enumerate(text):
+        if i and breakable(text[i - 1], c):
+            out.append("\\:")
+        out.append(c if ord(c) < 128 else "\\[u%04X]" % ord(c))
+    return "".join(out)
+
+
+def unbroken(roff):
+    """Roff text without the break points between Chinese characters."""
+    return roff.replace("\\:", "")
 
 
 def plain(text):
@@ -92,7 +127,7 @@ def parse(text):
                 sections[-1][1].append((number, None, ""))
             continue
         if indent == 0:
-            if not re.fullmatch(r"[A-Z][A-Z0-9 ]*", stripped):
+            if not re.fullmatch(r"[A-Z][A-Z0-9 ]*", stripped) and not CHINESE_HEADING.fullmatch(stripped):
                 raise LayoutError(f"line {number}: '{stripped}' at column 0 is not a heading in capitals")
             sections.append((stripped, []))
             continue
@@ -104,6 +139,20 @@ def parse(text):
     if not sections:
         raise LayoutError("no section headings in the help text")
     return sections
+
+
+def filled(texts):
+    """The lines of a paragraph as roff text lines. A line break between two
+    Chinese characters stands for no space: the lines are joined with \\c,
+    and \\: lets groff break there again."""
+    out = []
+    for n, text in enumerate(texts):
+        line = line_start(escape(text))
+        following = texts[n + 1] if n + 1 < len(texts) else ""
+        if following and wide(text[-1]) and wide(following[0]):
+            line += "\\:\\c"
+        out.append(line)
+    return out
 
 
 def deeper_end(lines, i, base):
@@ -121,7 +170,7 @@ def body(lines, base, out):
 
     def close():
         nonlocal paragraph
-        out.extend(line_start(escape(t)) for t in paragraph)
+        out.extend(filled(paragraph))
         paragraph = []
 
     started = False
@@ -174,7 +223,7 @@ def item(lines, base, out):
                 j += 1
             if i > 0:
                 out.append(".IP")
-            out.extend(line_start(escape(t)) for _, _, t in lines[i:j])
+            out.extend(filled([t for _, _, t in lines[i:j]]))
             i = j
         else:
             j = deeper_end(lines, i, base)
@@ -218,29 +267,37 @@ def name_line(lines):
         raise LayoutError(f"NAME is '{text}', not 'name - what it is'")
     if not re.fullmatch(r"[a-z0-9][a-z0-9._+-]*", match.group(1)):
         raise LayoutError(f"NAME names '{match.group(1)}', not a program")
-    return match.group(1) + " \\- " + escape(match.group(2))
+    # No break points: whatis shows this line as it is, and it is short.
+    return match.group(1) + " \\- " + unbroken(escape(match.group(2)))
 
 
 def to_roff(text, date, source):
     sections = parse(text)
-    if sections[0][0] != "NAME":
+    if sections[0][0] not in NAME_HEADINGS:
         raise LayoutError(f"the first section is {sections[0][0]}, not NAME")
     name = name_line(sections[0][1])
     program = name.split(" ", 1)[0]
-    out = [
-        f'.\\" Manual page of {program}, written by the build from the output of',
-        f'.\\" `{program} --help` (cmake/help_to_man.py): edit that text, not this file.',
-        f'.TH {program.upper()} 1 {date} "{source}" "User Commands"',
-        # No hyphenation and a ragged right edge: option names and file
-        # names stay whole.
-        ".nh",
-        ".ad l",
-    ] + fallbacks(text)
+    manual = MANUALS[sections[0][0]]
+    out = (
+        [
+            f'.\\" Manual page of {program}, written by the build from the output of',
+            f'.\\" `{program} --help` (cmake/help_to_man.py): edit that text, not this file.',
+        ]
+        # Before the header, which may hold such characters too.
+        + fallbacks(text + manual)
+        + [
+            f'.TH {program.upper()} 1 {date} "{source}" "{unbroken(unicode_escapes(manual))}"',
+            # No hyphenation and a ragged right edge: option names and file
+            # names stay whole.
+            ".nh",
+            ".ad l",
+        ]
+    )
     for heading, lines in sections:
         out.append(f'.SH "{heading}"' if " " in heading else f".SH {heading}")
-        if heading == "NAME":
+        if heading in NAME_HEADINGS:
             out.append(name)
-        elif heading == "SYNOPSIS":
+        elif heading in SYNOPSIS_HEADINGS:
             synopsis(lines, out)
         else:
             body(lines, STEP, out)

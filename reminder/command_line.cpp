@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "settings_table.h"
+#include "texts.h"
 #include "version.h"
 
 namespace reminder::detail {
@@ -41,10 +42,13 @@ const char* const kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb
 
 // "a whole number of minutes from 1 to 60"
 std::string takes(const SettingKey& key) {
-    if (key.kind == SettingKey::Kind::flag) return "true or false";
-    const std::string range = "a whole number of " + std::string(key.unit) + " from " + std::to_string(key.min) +
-                              " to " + std::to_string(key.max);
-    return key.zeroTurnsOff ? "0 (off) or " + range : range;
+    if (key.kind == SettingKey::Kind::flag) return translate("Settings", "true or false");
+    const std::string range =
+        key.unit == "seconds" ? translate("CommandLine", "a whole number of seconds from %1 to %2")
+        : key.unit == "times" ? translate("CommandLine", "a whole number of times from %1 to %2")
+                              : translate("CommandLine", "a whole number of minutes from %1 to %2");
+    const std::string text = filled(range, {std::to_string(key.min), std::to_string(key.max)});
+    return key.zeroTurnsOff ? filled(translate("Settings", "0 (off) or %1"), {text}) : text;
 }
 
 // A value echoed in a message: never more than a line's worth.
@@ -63,7 +67,7 @@ CommandLine usageError(const QString& message) {
     text.replace(longQuote, QStringLiteral("'\\1…'"));
     // Qt's own messages start with a capital; ours read on after "pauzio: ".
     if (!text.isEmpty()) text[0] = text[0].toLower();
-    line.error = text.toStdString() + "; see pauzio --help";
+    line.error = filled(translate("CommandLine", "%1; see pauzio --help"), {text.toStdString()});
     return line;
 }
 
@@ -79,6 +83,7 @@ std::vector<SteeringOption> steeringOptions() {
             {Steering::skip, QCommandLineOption("skip", {})},
             {Steering::breakNow, QCommandLineOption("break-now", {})},
             {Steering::pause, QCommandLineOption("pause", {}, "minutes")},
+            // Last: --script goes with it.
             {Steering::status, QCommandLineOption("status", {})}};
 }
 
@@ -92,23 +97,37 @@ std::optional<QString> readSteering(const QCommandLineParser& parser, const std:
     for (const SteeringOption& command : steering) {
         if (!parser.isSet(command.option)) continue;
         if (chosen)
-            return QStringLiteral("%1 cannot be combined with %2").arg(dashed(chosen->option), dashed(command.option));
+            return q(translate("CommandLine", "%1 cannot be combined with %2"))
+                .arg(dashed(chosen->option), dashed(command.option));
         chosen = &command;
     }
     if (!chosen) return std::nullopt;
     for (const QCommandLineOption* other : launchOptions)
         if (parser.isSet(*other))
-            return QStringLiteral("%1 cannot be combined with %2").arg(dashed(chosen->option), dashed(*other));
+            return q(translate("CommandLine", "%1 cannot be combined with %2"))
+                .arg(dashed(chosen->option), dashed(*other));
     line.steering = chosen->steering;
     if (chosen->steering != Steering::pause) return std::nullopt;
     const QString value = parser.value(chosen->option);
     const auto minutes = wholeNumber(value.toStdString());
     if (!minutes || *minutes < 1 || *minutes > kLongestPauseMinutes)
-        return QStringLiteral("--pause takes a whole number of minutes from 1 to %1, not '%2'")
+        return q(translate("CommandLine", "--pause takes a whole number of minutes from 1 to %1, not '%2'"))
             .arg(kLongestPauseMinutes)
             .arg(shortened(value));
     line.pauseMinutes = static_cast<int>(*minutes);
     return std::nullopt;
+}
+
+// The parser's own refusals, in the person's language: Qt's catalogue of
+// its own texts is not loaded, so its words would stay English.
+QString parseError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) return q(translate("CommandLine", "unknown option '%1'")).arg(shortened(unknown.first()));
+    const QString error = parser.errorText();
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '([^']*)'"));
+    if (const auto found = missing.match(error); found.hasMatch())
+        return q(translate("CommandLine", "missing value after '%1'")).arg(found.captured(1));
+    return error.simplified();
 }
 
 CommandLine readHistoryDays(const QStringList& positional) {
@@ -117,7 +136,7 @@ CommandLine readHistoryDays(const QStringList& positional) {
     if (positional.isEmpty()) return line;
     const auto days = wholeNumber(positional.first().toStdString());
     if (!days || *days < 1 || *days > kMostHistoryDays)
-        return usageError(QStringLiteral("--history takes a whole number of days from 1 to %1, not '%2'")
+        return usageError(q(translate("CommandLine", "--history takes a whole number of days from 1 to %1, not '%2'"))
                               .arg(kMostHistoryDays)
                               .arg(shortened(positional.first())));
     line.historyDays = static_cast<int>(*days);
@@ -139,7 +158,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     // Its number of days is optional, which the parser has no word for:
     // it is the one argument that may follow.
     const QCommandLineOption history("history", {});
-    parser.addOptions({help, version, start, hidden, autostart, settingsWindow, history});
+    // --status and --history in fields that read the same in every language.
+    const QCommandLineOption script("script", {});
+    parser.addOptions({help, version, start, hidden, autostart, settingsWindow, history, script});
     const std::vector<SteeringOption> steering = steeringOptions();
     for (const SteeringOption& command : steering) parser.addOption(command.option);
     // Each setting with an option, in the order of the settings table.
@@ -170,8 +191,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         list << text;
     }
-    if (!parser.parse(list))
-        return usageError(parser.errorText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
+    if (!parser.parse(list)) return usageError(parseError(parser));
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(history) && positional.size() <= 1 && !parser.isSet(help) && !parser.isSet(version)) {
         // It reads a file and ends: what would start or steer a copy has
@@ -181,12 +201,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         for (const auto& [key, option] : settings) others.push_back(&option);
         for (const QCommandLineOption* other : others)
             if (parser.isSet(*other))
-                return usageError(QStringLiteral("--history cannot be combined with %1").arg(dashed(*other)));
-        return readHistoryDays(positional);
+                return usageError(
+                    q(translate("CommandLine", "--history cannot be combined with %1")).arg(dashed(*other)));
+        CommandLine line = readHistoryDays(positional);
+        line.script = parser.isSet(script);
+        return line;
     }
     // After --history DAYS, the argument after DAYS is the unexpected one.
     if (!positional.isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'")
+        return usageError(q(translate("CommandLine", "unexpected argument '%1'"))
                               .arg(positional.at(parser.isSet(history) && positional.size() > 1 ? 1 : 0)));
 
     if (parser.isSet(help)) {
@@ -199,10 +222,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         line.action = CommandLine::Action::version;
         return line;
     }
+    if (parser.isSet(script) && !parser.isSet(steering.back().option))
+        return usageError(q(translate("CommandLine", "--script goes with --status or --history")));
     if (parser.isSet(autostart)) {
         const QString value = parser.value(autostart);
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            return usageError(QStringLiteral("--autostart takes on or off, not '%1'").arg(value));
+            return usageError(
+                q(translate("CommandLine", "--autostart takes on or off, not '%1'")).arg(shortened(value)));
         CommandLine line;
         line.action =
             value == QLatin1String("on") ? CommandLine::Action::autostartOn : CommandLine::Action::autostartOff;
@@ -217,10 +243,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const QString value = parser.value(option);
         const auto parsed = parseSetting(*key, value.toStdString());
         if (!parsed)
-            return usageError(
-                QStringLiteral("--%1 takes %2, not '%3'").arg(q(key->option), q(takes(*key)), shortened(value)));
+            return usageError(q(translate("CommandLine", "--%1 takes %2, not '%3'"))
+                                  .arg(q(key->option), q(takes(*key)), shortened(value)));
         line.schedule[std::string(key->name)] = *parsed;
     }
+    line.script = parser.isSet(script);
     line.start = parser.isSet(start);
     line.hidden = parser.isSet(hidden);
     line.settings = parser.isSet(settingsWindow);

@@ -20,6 +20,7 @@ struct CommandLine {
     bool start = false;
     bool hidden = false;
     bool settings = false;                // the settings window: in the running copy, or alone
+    bool script = false;                  // --status and --history in their fields for scripts
     Steering steering = Steering::none;   // handed to the running copy
     int pauseMinutes = 0;                 // for --pause
     int historyDays = kHistoryDays;       // for --history

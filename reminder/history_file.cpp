@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/files.h"
+#include "texts.h"
 
 namespace reminder {
 namespace {
@@ -45,8 +46,19 @@ std::optional<int> count(std::string_view text) {
 
 QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// `what`: the whole message, with the file as %1 and the system's reason as %2.
 std::string error(const std::string& path, const char* what, int number) {
-    return "the history " + path + " could not be " + what + ": " + std::strerror(number);
+    return filled(translate("History", what), {path, std::strerror(number)});
+}
+
+// The fields of a day's line; the script form keeps them as written.
+constexpr const char* kDayFields =
+    PAUZIO_TEXT("History", "%1 taken=%2 ended_early=%3 skipped=%4 postponed=%5 held=%6 away=%7");
+
+std::string dayLine(const std::string& form, const HistoryDay& day) {
+    return filled(form,
+                  {day.date, std::to_string(day.taken), std::to_string(day.endedEarly), std::to_string(day.skipped),
+                   std::to_string(day.postponed), std::to_string(day.held), std::to_string(day.away)});
 }
 
 }  // namespace
@@ -139,21 +151,19 @@ std::vector<HistoryDay> historyDays(std::string_view text, std::string_view toda
     return result;
 }
 
-std::string historyDayLine(const HistoryDay& day) {
-    return day.date + " taken=" + std::to_string(day.taken) + " ended_early=" + std::to_string(day.endedEarly) +
-           " skipped=" + std::to_string(day.skipped) + " postponed=" + std::to_string(day.postponed) +
-           " held=" + std::to_string(day.held) + " away=" + std::to_string(day.away);
-}
+std::string historyDayLine(const HistoryDay& day) { return dayLine(kDayFields, day); }
+
+std::string historyDayWords(const HistoryDay& day) { return dayLine(translate("History", kDayFields), day); }
 
 std::string appendHistory(const std::string& path, const BreakRow& row) {
     const QFileInfo file(QString::fromStdString(path));
     if (const int number = platform::makeDirs(QFile::encodeName(file.absolutePath())))
-        return error(path, "made", number);
+        return error(path, PAUZIO_TEXT("History", "the history %1 could not be made: %2"), number);
     QByteArray text = QByteArray::fromStdString(historyLine(row));
     // The header and the first row in the same write.
     if (!file.exists() || file.size() == 0) text.prepend(QByteArray::fromStdString(std::string(kHistoryHeader) + '\n'));
     if (const int number = platform::appendToFile(QFile::encodeName(file.filePath()), text))
-        return error(path, "written", number);
+        return error(path, PAUZIO_TEXT("History", "the history %1 could not be written: %2"), number);
     return {};
 }
 
@@ -172,7 +182,7 @@ std::string trimHistory(const std::string& path, std::string_view before) {
     if (!kept) return {};
     if (const int number =
             platform::replaceFile(QFile::encodeName(QString::fromStdString(path)), QByteArray::fromStdString(*kept)))
-        return error(path, "trimmed", number);
+        return error(path, PAUZIO_TEXT("History", "the history %1 could not be trimmed: %2"), number);
     return {};
 }
 

@@ -62,8 +62,12 @@ struct HistoryDay {
 std::vector<HistoryDay> historyDays(std::string_view text, std::string_view today, int days);
 
 // "2024-01-01 taken=3 ended_early=1 skipped=0 postponed=2 held=0 away=1":
-// what pauzio --history prints for a day.
+// what pauzio --history --script prints for a day, the same in every
+// language.
 std::string historyDayLine(const HistoryDay& day);
+// The same line in the language in use ("2024-01-01 完成 3 次，…"), what
+// pauzio --history prints.
+std::string historyDayWords(const HistoryDay& day);
 
 // The file at path: its rows added (the header first when the file is new
 // or empty), its whole text, and the rows due before a date dropped. An

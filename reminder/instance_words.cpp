@@ -1,6 +1,9 @@
 // The action names and the lines of a launch that hands over.
 #include "instance_words.h"
 
+#include "status_fields.h"
+#include "texts.h"
+
 namespace reminder::detail {
 namespace {
 
@@ -49,8 +52,26 @@ std::string optionOf(const Launch& launch) {
 }
 
 std::string noRunningCopy(const Launch& launch, std::string_view reason) {
-    return "pauzio: no running copy of Pauzio to take " + optionOf(launch) + " (" + std::string(reason) +
-           "); start it first";
+    return "pauzio: " + filled(translate("Instance", "no running copy of Pauzio to take %1 (%2); start it first"),
+                               {optionOf(launch), reason});
+}
+
+std::string noAnswerWithin(int seconds, bool startsAlone) {
+    const std::string text =
+        startsAlone
+            ? translate("Instance", "the running copy of Pauzio did not answer within %1 s; this one starts on its own")
+            : translate("Instance", "the running copy of Pauzio did not answer within %1 s");
+    return "pauzio: " + filled(text, {std::to_string(seconds)});
+}
+
+std::string keepsItsOwnSchedule(const Launch& launch) {
+    return "pauzio: " +
+           filled(translate("Instance", "a copy of Pauzio runs already and keeps its own schedule (not %1)"),
+                  {launch.scheduleOptions});
+}
+
+std::string statusLine(const Launch& launch, const std::string& fields) {
+    return launch.script ? fields : statusWordsOf(fields);
 }
 
 }  // namespace reminder::detail

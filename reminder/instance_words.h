@@ -41,4 +41,16 @@ std::string optionOf(const Launch& launch);
 // take it; the reason says why there is none ("no session bus").
 std::string noRunningCopy(const Launch& launch, std::string_view reason);
 
+// The line for standard error when the running copy does not answer in
+// time; `startsAlone`: this launch then runs a copy of its own.
+std::string noAnswerWithin(int seconds, bool startsAlone);
+
+// The line for standard error when a launch with --interval or --break
+// hands over to a copy that keeps its own schedule.
+std::string keepsItsOwnSchedule(const Launch& launch);
+
+// What --status prints of the running copy's fields: the fields themselves
+// with --script, else the words in this run's language.
+std::string statusLine(const Launch& launch, const std::string& fields);
+
 }  // namespace reminder::detail

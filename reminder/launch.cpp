@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "settings.h"
 #include "settings_table.h"
+#include "texts.h"
 
 namespace reminder {
 namespace {
@@ -24,19 +25,27 @@ Launch& launchState() {
     return state;
 }
 
+// "pauzio: " and a message of the catalogue, filled.
+std::string said(const std::string& text, std::initializer_list<std::string_view> values) {
+    return "pauzio: " + filled(text, values);
+}
+
 // One line a day, oldest first; a file not there yet is days with no break.
-int printHistory(int days) {
+// The script form is the same in every language.
+int printHistory(int days, bool script) {
     const std::string path = platform::historyFile();
     const auto text = readHistory(path);
     if (!text && historyThere(path)) {
-        printLines(stderr, {"pauzio: the history " + path + " cannot be read"});
+        printLines(stderr, {said(translate("Messages", "the history %1 cannot be read"), {path})});
         return 1;
     }
-    if (!text) printLines(stderr, {"pauzio: no history at " + path + " yet; history=true records the breaks"});
+    if (!text)
+        printLines(stderr,
+                   {said(translate("Messages", "no history at %1 yet; history=true records the breaks"), {path})});
     std::vector<std::string> lines;
     for (const HistoryDay& day :
          historyDays(text.value_or(std::string()), localDate(std::chrono::system_clock::now()), days))
-        lines.push_back(historyDayLine(day));
+        lines.push_back(script ? historyDayLine(day) : historyDayWords(day));
     printLines(stdout, lines);
     return 0;
 }
@@ -67,18 +76,20 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
             return result.ok ? 0 : 1;
         }
         case CommandLine::Action::history:
-            return printHistory(line.historyDays);
+            return printHistory(line.historyDays, line.script);
         case CommandLine::Action::run:
             break;
     }
     // A steering option acts on the running copy, with that copy's settings.
     if (line.steering != Steering::none) {
-        launchState() = {.schedule = {}, .steering = line.steering, .pauseMinutes = line.pauseMinutes};
+        launchState() = {
+            .schedule = {}, .steering = line.steering, .pauseMinutes = line.pauseMinutes, .script = line.script};
         return std::nullopt;
     }
     const auto resolved = detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), line.schedule);
     if (!resolved.usageError.empty()) {
-        printLines(stderr, {"pauzio: " + resolved.usageError + "; see pauzio --help"});
+        printLines(stderr,
+                   {"pauzio: " + filled(translate("CommandLine", "%1; see pauzio --help"), {resolved.usageError})});
         return 2;
     }
     // Problems in the files are told, and the program starts all the same.
@@ -99,7 +110,7 @@ std::optional<Schedule> reloadSettings() {
     const auto resolved =
         detail::resolveSchedule(detail::readSettings(platform::settingsFiles()), launchState().commandLine);
     if (!resolved.usageError.empty()) {
-        printLines(stderr, {"pauzio: " + resolved.usageError + "; the settings stay as they were"});
+        printLines(stderr, {said(translate("Messages", "%1; the settings stay as they were"), {resolved.usageError})});
         return std::nullopt;
     }
     printLines(stderr, resolved.problems);

@@ -51,6 +51,7 @@ struct Launch {
     std::map<std::string, int> commandLine{};
     Steering steering = Steering::none;
     int pauseMinutes = 0;              // for Steering::pause
+    bool script = false;               // --status in its fields for scripts
     std::string scheduleOptions = {};  // "--interval, --break": those given, for a copy of its own
 };
 

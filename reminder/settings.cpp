@@ -10,6 +10,7 @@
 #include "settings_file.h"
 #include "settings_table.h"
 #include "settings_text.h"
+#include "texts.h"
 
 namespace reminder::detail {
 namespace {
@@ -19,7 +20,7 @@ const Schedule kDefaults{};
 
 std::string allowed(const SettingKey& key) {
     std::string text = allowedValues(key);
-    if (key.number == &Schedule::breakMinutes) text += ", shorter than interval_minutes";
+    if (key.number == &Schedule::breakMinutes) text += translate("Messages", ", shorter than interval_minutes");
     return text;
 }
 
@@ -57,7 +58,8 @@ FileKeys keysIn(std::string_view text) {
         using Kind = SettingsLine::Kind;
         if (line.kind == Kind::group) group = line.name;
         if (line.kind == Kind::other && notSettings++ == 0)
-            firstNotSetting = "line " + std::to_string(lineNumber) + " (" + shown(line.text) + ")";
+            firstNotSetting =
+                filled(translate("Messages", "line %1 (%2)"), {std::to_string(lineNumber), shown(line.text)});
         if (line.kind != Kind::entry) continue;
         const std::string key(line.name);
         if (group == kGroup) {
@@ -67,15 +69,21 @@ FileKeys keysIn(std::string_view text) {
                 found.keys.emplace_back(key, line.value);
             continue;
         }
-        const std::string where = !group || *group == "General" ? key + " (with no group, or in [General])"
-                                                                : key + " in [" + std::string(*group) + "]";
-        if (outside.insert(where).second) found.problems.push_back(where + " is outside [reminder]; ignored");
+        const std::string where = !group || *group == "General"
+                                      ? filled(translate("Messages", "%1 (with no group, or in [General])"), {key})
+                                      : filled(translate("Messages", "%1 in [%2]"), {key, *group});
+        if (outside.insert(where).second)
+            found.problems.push_back(filled(translate("Messages", "%1 is outside [reminder]; ignored"), {where}));
     }
     if (notSettings > 0)
         found.problems.push_back(
-            firstNotSetting +
-            (notSettings > 1 ? " and " + std::to_string(notSettings - 1) + " more lines like it are" : " is") +
-            " not a key=value line, a [group] or a comment; ignored");
+            notSettings > 1
+                ? filled(translate("Messages",
+                                   "%1 and %2 more lines like it are not a key=value line, a [group] or a comment; "
+                                   "ignored"),
+                         {firstNotSetting, std::to_string(notSettings - 1)})
+                : filled(translate("Messages", "%1 is not a key=value line, a [group] or a comment; ignored"),
+                         {firstNotSetting}));
     return found;
 }
 
@@ -93,7 +101,8 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
         const SettingsFileRead loaded = loadSettingsFile(file);
         if (loaded.state == SettingsFileRead::State::missing) continue;
         if (loaded.state != SettingsFileRead::State::text) {
-            read.problems.push_back("pauzio: " + file + ": " + loaded.why + "; ignored");
+            read.problems.push_back("pauzio: " + file + ": " +
+                                    filled(translate("Messages", "%1; ignored"), {loaded.why}));
             continue;
         }
         const FileKeys found = keysIn(loaded.text);
@@ -101,15 +110,17 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
         for (const auto& [name, value] : found.keys) {
             const SettingKey* key = findSetting(name);
             if (!key) {
-                read.problems.push_back("pauzio: " + file + ": [reminder] " + name + " is not a known key (" +
-                                        knownKeys() + "); ignored");
+                read.problems.push_back("pauzio: " + file + ": " +
+                                        filled(translate("Messages", "[reminder] %1 is not a known key (%2); ignored"),
+                                               {name, knownKeys()}));
                 continue;
             }
             if (read.from.count(std::string(key->name))) continue;  // a more important file has set it
             const auto parsed = parseSetting(*key, value);
             if (!parsed) {
-                ignored.push_back({"pauzio: " + file + ": [reminder] " + std::string(key->name) + "=" + value +
-                                       " is not allowed (" + allowed(*key) + "); ignored",
+                ignored.push_back({"pauzio: " + file + ": " +
+                                       filled(translate("Messages", "[reminder] %1=%2 is not allowed (%3); ignored"),
+                                              {key->name, value, allowed(*key)}),
                                    key});
                 continue;
             }
@@ -121,7 +132,8 @@ SettingsRead readSettings(const std::vector<std::string>& files) {
     for (const Ignored& i : ignored) {
         const SettingKey& key = *i.key;
         const std::string used = writtenValue(key, valueIn(read.schedule, key));
-        read.problems.push_back(i.line + (used.empty() ? ", left unset" : ", using " + used));
+        read.problems.push_back(i.line + (used.empty() ? translate("Messages", ", left unset")
+                                                       : filled(translate("Messages", ", using %1"), {used})));
     }
     return read;
 }
@@ -135,24 +147,31 @@ Resolved resolveSchedule(const SettingsRead& files, const std::map<std::string, 
     const auto interval = fromCommandLine.find("interval_minutes");
     const auto length = fromCommandLine.find("break_minutes");
     if (interval != fromCommandLine.end() || length != fromCommandLine.end()) {
+        const std::string breakLength = std::to_string(s.breakMinutes);
+        const std::string intervalLength = std::to_string(s.intervalMinutes);
         const std::string lengthWords = length != fromCommandLine.end()
-                                            ? "--break " + std::to_string(s.breakMinutes)
-                                            : "a break of " + std::to_string(s.breakMinutes) + " minutes";
-        const std::string intervalWords = interval != fromCommandLine.end()
-                                              ? "--interval " + std::to_string(s.intervalMinutes)
-                                              : "an interval of " + std::to_string(s.intervalMinutes) + " minutes";
+                                            ? "--break " + breakLength
+                                            : filled(translate("Messages", "a break of %1 minutes"), {breakLength});
+        const std::string intervalWords =
+            interval != fromCommandLine.end()
+                ? "--interval " + intervalLength
+                : filled(translate("Messages", "an interval of %1 minutes"), {intervalLength});
         resolved.usageError =
-            "the break must be shorter than the interval, not " + lengthWords + " with " + intervalWords;
+            filled(translate("Messages", "the break must be shorter than the interval, not %1 with %2"),
+                   {lengthWords, intervalWords});
         return resolved;
     }
     // Named after the file that set the interval, or else the break.
     std::string file;
     for (const char* name : {"break_minutes", "interval_minutes"})
         if (auto it = files.from.find(name); it != files.from.end()) file = it->second;
-    resolved.problems.push_back("pauzio: " + file + ": [reminder] break_minutes=" + std::to_string(s.breakMinutes) +
-                                " is not shorter than interval_minutes=" + std::to_string(s.intervalMinutes) +
-                                "; using the defaults, " + std::to_string(kDefaults.intervalMinutes) + " and " +
-                                std::to_string(kDefaults.breakMinutes));
+    resolved.problems.push_back(
+        "pauzio: " + file + ": " +
+        filled(translate("Messages",
+                         "[reminder] break_minutes=%1 is not shorter than interval_minutes=%2; using the defaults, %3 "
+                         "and %4"),
+               {std::to_string(s.breakMinutes), std::to_string(s.intervalMinutes),
+                std::to_string(kDefaults.intervalMinutes), std::to_string(kDefaults.breakMinutes)}));
     // Only the two keys: the rest of the files' settings still hold.
     resolved.schedule.intervalMinutes = kDefaults.intervalMinutes;
     resolved.schedule.breakMinutes = kDefaults.breakMinutes;

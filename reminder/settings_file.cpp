@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "settings_text.h"
+#include "texts.h"
 
 namespace reminder::detail {
 
@@ -22,26 +23,30 @@ SettingsFileRead loadSettingsFile(const std::string& path) {
         if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
             std::error_code linkError;
             if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError)))
-                return {State::linkToNothing, {}, "a link to nothing"};
+                return {State::linkToNothing, {}, translate("Messages", "a link to nothing")};
             return {};
         }
-        return {State::unusable, {}, "cannot be read (" + error.message() + ")"};
+        return {State::unusable, {}, filled(translate("Messages", "cannot be read (%1)"), {error.message()})};
     }
     if (!std::filesystem::exists(status)) return {};
-    if (!std::filesystem::is_regular_file(status)) return {State::unusable, {}, "not a file"};
+    if (!std::filesystem::is_regular_file(status)) return {State::unusable, {}, translate("Messages", "not a file")};
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
-        return {State::unusable, {}, "cannot be read (" + file.errorString().toStdString() + ")"};
+        return {State::unusable,
+                {},
+                filled(translate("Messages", "cannot be read (%1)"), {file.errorString().toStdString()})};
     const auto tooLarge = [](qint64 size) {
         return SettingsFileRead{
-            State::unusable, {}, "larger than 1 MiB (" + std::to_string(size) + " bytes), so no settings file"};
+            State::unusable,
+            {},
+            filled(translate("Messages", "larger than 1 MiB (%1 bytes), so no settings file"), {std::to_string(size)})};
     };
     if (file.size() > kSettingsFileMaxBytes) return tooLarge(file.size());
     // Never more than the limit in memory, even for a file that grows meanwhile.
     const QByteArray bytes = file.read(kSettingsFileMaxBytes + 1);
     if (bytes.size() > kSettingsFileMaxBytes) return tooLarge(file.size());
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
-        return {State::unusable, {}, "not UTF-8 text (UTF-16?)"};
+        return {State::unusable, {}, translate("Messages", "not UTF-8 text (UTF-16?)")};
     return {State::text, bytes.toStdString(), {}};
 }
 

@@ -14,45 +14,55 @@ namespace {
 using Kind = SettingKey::Kind;
 
 constexpr SettingKey kKeys[] = {
-    {"interval_minutes", Kind::number, 1, 1440, false, "minutes", "interval", "minutes from one break to the next",
-     &Schedule::intervalMinutes, nullptr},
+    {"interval_minutes", Kind::number, 1, 1440, false, "minutes", "interval",
+     PAUZIO_TEXT("Settings", "minutes from one break to the next"), &Schedule::intervalMinutes, nullptr},
     {"break_minutes", Kind::number, 1, 60, false, "minutes", "break",
-     "minutes a break lasts, shorter than the interval", &Schedule::breakMinutes, nullptr},
-    {"notice_seconds", Kind::number, 5, 600, true, "seconds", "", "a notice this many seconds before each break",
-     &Schedule::noticeSeconds, nullptr},
+     PAUZIO_TEXT("Settings", "minutes a break lasts, shorter than the interval"), &Schedule::breakMinutes, nullptr},
+    {"notice_seconds", Kind::number, 5, 600, true, "seconds", "",
+     PAUZIO_TEXT("Settings", "a notice this many seconds before each break"), &Schedule::noticeSeconds, nullptr},
     {"away_minutes", Kind::number, 1, 120, true, "minutes", "",
-     "this many minutes away (idle, locked, asleep) count as a break", &Schedule::awayMinutes, nullptr},
-    {"postpone_minutes", Kind::number, 1, 60, false, "minutes", "", "minutes a postponed break comes later",
-     &Schedule::postponeMinutes, nullptr},
-    {"tray_menu", Kind::flag, 0, 0, false, "", "", "the tray icon has a menu: a break now, postpone, skip, pause",
-     nullptr, &Schedule::trayMenu},
-    {"hold_while_fullscreen", Kind::flag, 0, 0, false, "", "",
-     "a break that falls due while a window is full screen or do-not-disturb is on waits until neither is", nullptr,
-     &Schedule::holdWhileFullScreen},
-    {"hold_while_in_call", Kind::flag, 0, 0, false, "", "",
-     "a break that falls due while a program records from a microphone waits until the call ends", nullptr,
-     &Schedule::holdWhileInCall},
-    {"hold_limit_minutes", Kind::number, 1, 1440, true, "minutes", "",
-     "a held break opens anyway after waiting this many minutes", &Schedule::holdLimitMinutes, nullptr},
-    {"history", Kind::flag, 0, 0, false, "", "",
-     "each break and how it went is recorded in history.csv; pauzio --history sums it up", nullptr, &Schedule::history},
-    {"short_interval_minutes", Kind::number, 5, 60, true, "minutes", "",
-     "a short break for the eyes every this many minutes between the long ones", &Schedule::shortIntervalMinutes,
+     PAUZIO_TEXT("Settings", "this many minutes away (idle, locked, asleep) count as a break"), &Schedule::awayMinutes,
      nullptr},
-    {"short_seconds", Kind::number, 10, 120, false, "seconds", "", "seconds a short break lasts",
-     &Schedule::shortSeconds, nullptr},
-    {"all_screens", Kind::flag, 0, 0, false, "", "", "a break covers every monitor, not only the primary one", nullptr,
-     &Schedule::allScreens},
+    {"postpone_minutes", Kind::number, 1, 60, false, "minutes", "",
+     PAUZIO_TEXT("Settings", "minutes a postponed break comes later"), &Schedule::postponeMinutes, nullptr},
+    {"tray_menu", Kind::flag, 0, 0, false, "", "",
+     PAUZIO_TEXT("Settings", "the tray icon has a menu: a break now, postpone, skip, pause"), nullptr,
+     &Schedule::trayMenu},
+    {"hold_while_fullscreen", Kind::flag, 0, 0, false, "", "",
+     PAUZIO_TEXT("Settings",
+                 "a break that falls due while a window is full screen or do-not-disturb is on waits until neither is"),
+     nullptr, &Schedule::holdWhileFullScreen},
+    {"hold_while_in_call", Kind::flag, 0, 0, false, "", "",
+     PAUZIO_TEXT("Settings",
+                 "a break that falls due while a program records from a microphone waits until the call ends"),
+     nullptr, &Schedule::holdWhileInCall},
+    {"hold_limit_minutes", Kind::number, 1, 1440, true, "minutes", "",
+     PAUZIO_TEXT("Settings", "a held break opens anyway after waiting this many minutes"), &Schedule::holdLimitMinutes,
+     nullptr},
+    {"history", Kind::flag, 0, 0, false, "", "",
+     PAUZIO_TEXT("Settings", "each break and how it went is recorded in history.csv; pauzio --history sums it up"),
+     nullptr, &Schedule::history},
+    {"short_interval_minutes", Kind::number, 5, 60, true, "minutes", "",
+     PAUZIO_TEXT("Settings", "a short break for the eyes every this many minutes between the long ones"),
+     &Schedule::shortIntervalMinutes, nullptr},
+    {"short_seconds", Kind::number, 10, 120, false, "seconds", "",
+     PAUZIO_TEXT("Settings", "seconds a short break lasts"), &Schedule::shortSeconds, nullptr},
+    {"all_screens", Kind::flag, 0, 0, false, "", "",
+     PAUZIO_TEXT("Settings", "a break covers every monitor, not only the primary one"), nullptr, &Schedule::allScreens},
     {"pause_media", Kind::flag, 0, 0, false, "", "",
-     "music and videos that play are paused for a break and play again after it", nullptr, &Schedule::pauseMedia},
+     PAUZIO_TEXT("Settings", "music and videos that play are paused for a break and play again after it"), nullptr,
+     &Schedule::pauseMedia},
     {"strict", Kind::flag, 0, 0, false, "", "",
-     "breaks run to their end: no Escape, no skip, and only strict_postpones postpones in a row", nullptr,
-     &Schedule::strict},
+     PAUZIO_TEXT("Settings",
+                 "breaks run to their end: no Escape, no skip, and only strict_postpones postpones in a row"),
+     nullptr, &Schedule::strict},
     {"strict_postpones", Kind::number, 0, 10, false, "times", "",
-     "with strict, how many times in a row a break can be postponed", &Schedule::strictPostpones, nullptr},
+     PAUZIO_TEXT("Settings", "with strict, how many times in a row a break can be postponed"),
+     &Schedule::strictPostpones, nullptr},
     {"language", Kind::choice, 0, 0, false, "", "",
-     "the language of every text, the main window and the break included; unset: the desktop's, with the main "
-     "window, the tray tip and the break in Chinese",
+     PAUZIO_TEXT("Settings",
+                 "the language of every text, the main window and the break included; unset: the "
+                 "desktop's, with the main window, the tray tip and the break in Chinese"),
      nullptr, nullptr, &Schedule::language, languageChoices},
 };
 
@@ -112,17 +122,17 @@ std::optional<int> parseSetting(const SettingKey& key, std::string_view text) {
 }
 
 std::string allowedValues(const SettingKey& key) {
-    if (key.kind == Kind::flag) return "true or false";
+    if (key.kind == Kind::flag) return translate("Settings", "true or false");
     if (key.kind == Kind::choice) {
         // Unset is the key left out, not a value to write.
         const std::vector<std::string> words = key.choices();
-        std::string text;
-        for (std::size_t i = 1; i < words.size(); ++i)
-            text += (i == 1 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
-        return text;
+        std::string text = words.size() > 1 ? words[1] : "";
+        for (std::size_t i = 2; i + 1 < words.size(); ++i) text += ", " + words[i];
+        return words.size() > 2 ? filled(translate("Settings", "%1 or %2"), {text, words.back()}) : text;
     }
-    const std::string range = "a whole number from " + std::to_string(key.min) + " to " + std::to_string(key.max);
-    return key.zeroTurnsOff ? "0 (off) or " + range : range;
+    const std::string range = filled(translate("Settings", "a whole number from %1 to %2"),
+                                     {std::to_string(key.min), std::to_string(key.max)});
+    return key.zeroTurnsOff ? filled(translate("Settings", "0 (off) or %1"), {range}) : range;
 }
 
 std::string optionValueName(const SettingKey& key) {

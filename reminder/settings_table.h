@@ -25,7 +25,7 @@ struct SettingKey {
     bool zeroTurnsOff = false;  // 0 is allowed too, and means off
     std::string_view unit;      // "minutes", "seconds"
     std::string_view option;    // the command-line option that overrides it; empty for none
-    std::string_view help;      // what it does, one line
+    std::string_view help;      // what it does, one line, in English: translate("Settings", help) where shown
     int Schedule::*number = nullptr;
     bool Schedule::*flag = nullptr;
     std::string Schedule::*text = nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hold_watch.h"
+#include "status_fields.h"
 #include "texts.h"
 
 namespace reminder {
@@ -23,7 +24,6 @@ std::string shortClause(const Outlook& outlook, const std::string& words) {
 }
 
 std::string longLine(const Outlook& outlook);
-std::string longWords(const Outlook& outlook);
 
 }  // namespace
 
@@ -55,9 +55,8 @@ std::string outlookLine(const Outlook& outlook) {
     return longLine(outlook) + shortClause(outlook, translate("Outlook", "；短休息 "));
 }
 
-std::string statusWords(const Outlook& outlook) {
-    return longWords(outlook) + shortClause(outlook, "; short break at ");
-}
+// One road for the words and the script's fields.
+std::string statusWords(const Outlook& outlook) { return statusWordsOf(statusFields(outlook)); }
 
 namespace {
 
@@ -76,23 +75,6 @@ std::string longLine(const Outlook& outlook) {
             break;
     }
     return translate("Outlook", "提醒未开始");
-}
-
-std::string longWords(const Outlook& outlook) {
-    switch (outlook.kind) {
-        case Outlook::Kind::armed:
-            return "next break at " + at(outlook);
-        case Outlook::Kind::postponed:
-            return "next break at " + at(outlook) + " (postponed)";
-        case Outlook::Kind::held:
-            return outlook.holder == Outlook::Holder::call ? "a break waits until the call ends"
-                                                           : "a break waits until the presentation ends";
-        case Outlook::Kind::paused:
-            return "paused until " + at(outlook);
-        case Outlook::Kind::stopped:
-            break;
-    }
-    return "stopped";
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ std::string outlookLine(const Outlook& outlook);
 
 // "next break at 14:05", "next break at 14:10 (postponed)", "a break waits
 // until the presentation ends" (or "the call"), "paused until 14:45",
-// "stopped": what --status prints. Its first words name the state, for a
-// script; a short break to come first is a second clause ("next break at
-// 15:00; short break at 14:20").
+// "stopped", in the language in use: the lines a steering option prints.
+// A short break to come first is a second clause ("next break at 15:00;
+// short break at 14:20"). A script reads statusFields() instead.
 std::string statusWords(const Outlook& outlook);
 
 // "14:05": the local time of day at a time of the runtime's clock, to the

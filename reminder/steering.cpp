@@ -6,6 +6,7 @@
 
 #include "around_breaks.h"
 #include "status_line.h"
+#include "texts.h"
 
 namespace reminder {
 namespace {
@@ -16,22 +17,21 @@ bool armed(const Reminder* reminder) { return reminder && reminder->state() == R
 
 std::string status() { return statusWords(outlookOf(current())); }
 
-// Why there is no coming break to put off or skip.
-Steered noComingBreak(const char* what) {
-    return {false, "the reminder is " + status() + ": there is no break to " + what};
-}
+// Why there is no coming break to put off or skip; `why` has the status as %1.
+Steered noComingBreak(const char* why) { return {false, filled(translate("Steering", why), {status()})}; }
 
 // Under strict a break is never skipped, and put off only so often in a
 // row: why not now, or nothing where strict allows it.
 std::optional<std::string> strictRefusal(Steering steering, const Reminder& reminder) {
     const Schedule& schedule = launch().schedule;
     if (!schedule.strict) return std::nullopt;
-    if (steering == Steering::skip) return "strict mode is on: a break cannot be skipped";
+    if (steering == Steering::skip) return translate("Steering", "strict mode is on: a break cannot be skipped");
     if (steering != Steering::postpone || reminder.postponesInRow() < schedule.strictPostpones) return std::nullopt;
-    if (schedule.strictPostpones == 0) return "strict mode is on: a break cannot be postponed";
-    const int times = schedule.strictPostpones;
-    return "strict mode is on: this break has been postponed " + std::to_string(times) +
-           (times == 1 ? " time" : " times") + " in a row, as often as strict_postpones allows";
+    if (schedule.strictPostpones == 0) return translate("Steering", "strict mode is on: a break cannot be postponed");
+    return translate("Steering",
+                     "strict mode is on: this break has been postponed %n time(s) in a row, as often as "
+                     "strict_postpones allows",
+                     nullptr, schedule.strictPostpones);
 }
 
 // Postpone and skip of a short break: the one up closes (and a postponed
@@ -43,8 +43,9 @@ Steered steerShortBreak(Reminder* reminder, Steering steering) {
     else if (!up)
         reminder->skipShort();
     if (up) closeShortBreak();
-    return {true, std::string(steering == Steering::postpone ? "short break postponed; " : "short break skipped; ") +
-                      status()};
+    return {true, filled(steering == Steering::postpone ? translate("Steering", "short break postponed; %1")
+                                                        : translate("Steering", "short break skipped; %1"),
+                         {status()})};
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ Steered steer(Steering steering, int pauseMinutes) {
     Reminder* reminder = current();
     switch (steering) {
         case Steering::postpone:
-            if (!armed(reminder)) return noComingBreak("postpone");
+            if (!armed(reminder))
+                return noComingBreak(PAUZIO_TEXT("Steering", "the reminder is %1: there is no break to postpone"));
             if (auto refusal = strictRefusal(steering, *reminder)) return {false, *refusal};
             if (steersShortBreak()) return steerShortBreak(reminder, steering);
             // From now, for a break that is up: it closes and comes back.
@@ -89,7 +91,8 @@ Steered steer(Steering steering, int pauseMinutes) {
             if (breakIsUp()) closeBreak();
             return {true, status()};
         case Steering::skip:
-            if (!armed(reminder)) return noComingBreak("skip");
+            if (!armed(reminder))
+                return noComingBreak(PAUZIO_TEXT("Steering", "the reminder is %1: there is no break to skip"));
             if (auto refusal = strictRefusal(steering, *reminder)) return {false, *refusal};
             if (steersShortBreak()) return steerShortBreak(reminder, steering);
             // A break that is up is the one skipped; the next keeps its time.
@@ -98,14 +101,16 @@ Steered steer(Steering steering, int pauseMinutes) {
                 closeBreak();
             } else
                 reminder->skip();
-            return {true, "skipped; " + status()};
+            return {true, filled(translate("Steering", "skipped; %1"), {status()})};
         case Steering::breakNow:
-            if (!reminder) return {false, "the reminder is stopped: there is no window to take a break in"};
-            if (breakIsUp()) return {true, "a break is up already"};
+            if (!reminder)
+                return {false, translate("Steering", "the reminder is stopped: there is no window to take a break in")};
+            if (breakIsUp()) return {true, translate("Steering", "a break is up already")};
             reminder->breakNow();
-            return {true, "a break opens now"};
+            return {true, translate("Steering", "a break opens now")};
         case Steering::pause:
-            if (!canSteer(steering)) return {false, "the reminder is stopped: there is nothing to pause"};
+            if (!canSteer(steering))
+                return {false, translate("Steering", "the reminder is stopped: there is nothing to pause")};
             reminder->pause(pauseMinutes * kMinute);
             return {true, status()};
         case Steering::status:
@@ -117,7 +122,8 @@ Steered steer(Steering steering, int pauseMinutes) {
 
 Steered resumeFromPause() {
     Reminder* reminder = current();
-    if (!reminder || !reminder->resume()) return {false, "the reminder is " + status() + ": there is no pause to end"};
+    if (!reminder || !reminder->resume())
+        return {false, filled(translate("Steering", "the reminder is %1: there is no pause to end"), {status()})};
     return {true, status()};
 }
 

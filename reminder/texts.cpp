@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTranslator>
+#include <cstdlib>
 #include <memory>
 
 #include "embedded.h"
@@ -49,11 +50,11 @@ std::string bareName(std::string name) {
 
 std::string languageOf(const std::string& name) { return name.substr(0, name.find('_')); }
 
-// The text with %n filled, as QCoreApplication::translate() does: the
-// translator itself hands back the form with %n in it.
-std::string counted(QString text, int count) {
-    if (count >= 0) text.replace(QLatin1String("%n"), QString::number(count));
-    return text.toStdString();
+// The text with %n filled, as QCoreApplication::translate() does (a
+// translator alone leaves it).
+std::string counted(const QString& text, int count) {
+    if (count < 0) return text.toStdString();
+    return QString(text).replace(QLatin1String("%n"), QString::number(count)).toStdString();
 }
 
 std::string asWritten(const char* source, int count) { return counted(QString::fromUtf8(source), count); }
@@ -149,6 +150,13 @@ std::vector<std::string> languagesFromEnvironment(const std::function<std::strin
     }
     languages.push_back(locale);
     return languages;
+}
+
+std::vector<std::string> languagesFromEnvironment() {
+    return languagesFromEnvironment([](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    });
 }
 
 }  // namespace reminder

@@ -60,5 +60,7 @@ std::string catalogueFor(const std::vector<std::string>& wanted);
 // The person's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as
 // gettext reads them; `variable` gives a variable's value, "" if unset.
 std::vector<std::string> languagesFromEnvironment(const std::function<std::string(const char*)>& variable);
+// The same, from this process's environment.
+std::vector<std::string> languagesFromEnvironment();
 
 }  // namespace reminder

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "internal.h"
+#include "own_texts.h"
 #include "platform/display_lost.h"
 #include "platform/fonts_ahead.h"
 #include "platform/process_end.h"
@@ -33,7 +34,7 @@ bool g_running = false;
 std::string g_lostConnection;
 
 void printLine(const std::string& text) {
-    std::fprintf(stderr, "pauzio: 错误: %s\n", text.c_str());
+    std::fprintf(stderr, "pauzio: %s: %s\n", detail::translate("Messages", "错误").c_str(), text.c_str());
     std::fflush(stderr);
 }
 
@@ -41,10 +42,13 @@ void printLine(const std::string& text) {
 // what Qt said about its platform plugin and which plugins there are.
 std::string startUpFailure(const QString& fatal) {
     if (g_noDisplay)
-        return std::string("cannot open the display (") +
-               (qEnvironmentVariableIsEmpty("DISPLAY") ? "DISPLAY is not set" : "no X server answers") +
-               "); set DISPLAY to a running X server";
-    std::string reason = "cannot start the platform plugin";
+        return QString::fromStdString(
+                   detail::translate("Messages", "cannot open the display (%1); set DISPLAY to a running X server"))
+            .arg(QString::fromStdString(qEnvironmentVariableIsEmpty("DISPLAY")
+                                            ? detail::translate("Messages", "DISPLAY is not set")
+                                            : detail::translate("Messages", "no X server answers")))
+            .toStdString();
+    std::string reason = detail::translate("Messages", "cannot start the platform plugin");
     if (!g_platformReasons.empty()) reason += ": " + g_platformReasons;
     const qsizetype available = fatal.indexOf(QLatin1String("Available platform plugins are:"));
     if (available >= 0) reason += "; " + fatal.mid(available).simplified().toStdString();
@@ -83,13 +87,16 @@ void runningMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 void onExitWhileRunning() {
     if (!g_running) return;
-    printLine(g_lostConnection.empty() ? std::string("the window system ended the program")
-                                       : "lost the connection to the display (" + g_lostConnection + ")");
+    printLine(g_lostConnection.empty()
+                  ? detail::translate("Messages", "the window system ended the program")
+                  : QString::fromStdString(detail::translate("Messages", "lost the connection to the display (%1)"))
+                        .arg(QString::fromStdString(g_lostConnection))
+                        .toStdString());
     std::_Exit(255);
 }
 
 void onDisplayLost() {
-    printLine("lost the connection to the display (the X server went away)");
+    printLine(detail::translate("Messages", "lost the connection to the display (the X server went away)"));
     std::_Exit(255);
 }
 

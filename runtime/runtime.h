@@ -80,4 +80,10 @@ double remainder(double dividend, double divisor);
 // Shows the error box and ends the process with 255, without the exit routine.
 [[noreturn]] void fatalError(std::string_view message);
 
+// The lookup of the program's catalogue, (context, English text) to the text
+// in the language in use, for the runtime's own lines on standard error. Set
+// it before anything else runs; without one they read as written.
+using TextLookup = std::string (*)(const char* context, const char* source);
+void setTextLookup(TextLookup lookup);
+
 }  // namespace rt

@@ -461,7 +461,7 @@ private slots:
         if (refused) {
             const std::string& problem = read.problems.front();
             QVERIFY2(problem.find(line.section('=', 0, 0).toStdString()) != std::string::npos, problem.c_str());
-            QVERIFY2(problem.find("not allowed") != std::string::npos, problem.c_str());
+            QVERIFY2(problem.find("不允许") != std::string::npos, problem.c_str());
         }
     }
 

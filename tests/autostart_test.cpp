@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "autostart_reading.h"
+#include "english_terminal.h"
 #include "run_process.h"
 
 namespace {
@@ -77,6 +78,9 @@ class AutostartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void aProgramPathIsNamedExactlyOrRefused_data() {
         QTest::addColumn<QByteArray>("folder");
         QTest::addColumn<QString>("refusal");  // why, a regular expression; empty: written

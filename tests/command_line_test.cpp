@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "english_terminal.h"
 #include "run_process.h"
 #include "test_platform.h"
 
@@ -75,6 +76,9 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void optionsThatEndAtOnce_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
@@ -96,7 +100,7 @@ private slots:
                                            << "on or off";
         // The settings window needs one, and says so as the main window does.
         QTest::addRow("--settings with no display") << QStringList{"--settings"} << 255 << "^$"
-                                                    << "^pauzio: 错误: cannot open the display";
+                                                    << "^pauzio: error: cannot open the display";
         // With no session bus (or, on Windows, none on the session's pipe)
         // there is no running copy to steer.
         const QString none = "^pauzio: no running copy of Pauzio to take %1 \\(" +
@@ -163,6 +167,101 @@ private slots:
                                   " taken=1 ended_early=0 skipped=0 postponed=1 held=0 away=0\n" +
                                   today.toString(Qt::ISODate) +
                                   " taken=0 ended_early=1 skipped=1 postponed=0 held=1 away=0\n");
+    }
+
+    // The command line in the desktop's language: --help, a usage error, a
+    // settings warning and the default --history line are Chinese under a
+    // Chinese locale and English under any other or none, with the same exit
+    // code in each; what a script reads (--history --script) is the same in
+    // every language.
+    void inTheLanguageOfTheDesktop_data() {
+        QTest::addColumn<QStringList>("locale");  // VARIABLE=VALUE, or VARIABLE alone to unset it
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("settings");  // the person's settings file, if any
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");  // the start of standard output
+        QTest::addColumn<QString>("err");  // the start of standard error
+        struct Language {
+            const char* name;
+            QStringList locale;
+            bool chinese;
+        };
+        const Language languages[] = {
+            {"LC_MESSAGES=zh_CN", {"LC_ALL", "LANGUAGE", "LANG=C.UTF-8", "LC_MESSAGES=zh_CN.UTF-8"}, true},
+            {"LANG=zh_CN", {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG=zh_CN.UTF-8"}, true},
+            {"LANGUAGE=zh_TW:en over LANG=en_US",
+             {"LC_ALL", "LC_MESSAGES", "LANGUAGE=zh_TW:en", "LANG=en_US.UTF-8"},
+             true},
+            {"LC_MESSAGES=en_US", {"LC_ALL", "LANGUAGE", "LANG=C.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, false},
+            {"LANGUAGE=zh_CN under the C locale", {"LC_ALL=C", "LANGUAGE=zh_CN", "LC_MESSAGES", "LANG"}, false},
+            {"no locale", {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG"}, false},
+        };
+        const QByteArray badValue = "[reminder]\nbreak_minutes=lots\n";
+        const QString day = QDate::currentDate().toString(Qt::ISODate);
+        for (const Language& language : languages) {
+            const bool zh = language.chinese;
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", language.name, what);
+            };
+            row("--help") << language.locale << QStringList{"--help"} << QByteArray() << 0
+                          << QString(zh ? "名称\n    pauzio - 休息提醒" : "NAME\n    pauzio - a break reminder")
+                          << QString();
+            row("an unknown option") << language.locale << QStringList{"--fast"} << QByteArray() << 2 << QString()
+                                     << QString(zh ? "pauzio: 未知选项“fast”；请看 pauzio --help\n"
+                                                   : "pauzio: unknown option 'fast'; see pauzio --help\n");
+            row("--script alone") << language.locale << QStringList{"--script"} << QByteArray() << 2 << QString()
+                                  << QString(zh ? "pauzio: --script 只能与 --status 或 --history 一起使用；"
+                                                : "pauzio: --script goes with --status or --history; ");
+            // Named before the program looks for a display, which it does
+            // not find here.
+            row("a bad settings value") << language.locale << QStringList{} << badValue << 255 << QString()
+                                        << QString(
+                                               zh ? "pauzio: CONF: [reminder] break_minutes=lots 不允许（1 到 60 "
+                                                    "的整数，且短于 interval_minutes）；已忽略，改用 5\npauzio: 错误: "
+                                                  : "pauzio: CONF: [reminder] break_minutes=lots is not allowed (a "
+                                                    "whole number from 1 to 60, shorter than interval_minutes); "
+                                                    "ignored, using 5\npauzio: error: ");
+            row("--status with no copy") << language.locale << QStringList{"--status", "--script"} << QByteArray() << 1
+                                         << QString()
+                                         << QString(zh ? "pauzio: 没有正在运行的 Pauzio 可以接受 --status"
+                                                       : "pauzio: no running copy of Pauzio to take --status");
+            row("--history") << language.locale << QStringList{"--history", "1"} << QByteArray() << 0
+                             << day + (zh ? " 完成 0，提前结束 0，跳过 0，推迟 0，等待 0，离开 0\n"
+                                          : " taken=0 ended_early=0 skipped=0 postponed=0 held=0 away=0\n")
+                             << QString(zh ? "pauzio: " : "pauzio: no history at ");
+            row("--history --script") << language.locale << QStringList{"--history", "1", "--script"} << QByteArray()
+                                      << 0 << day + " taken=0 ended_early=0 skipped=0 postponed=0 held=0 away=0\n"
+                                      << QString("pauzio: ");
+        }
+    }
+
+    void inTheLanguageOfTheDesktop() {
+        QFETCH(QStringList, locale);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, settings);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        // The warning is said as the program gives up for want of a display.
+        if (args.isEmpty() && !testing_platform::displayCanBeMissing())
+            QSKIP("Windows' desktop is always there: the program would start");
+        ProgramHome home;
+        QProcessEnvironment env = home.env;
+        for (const QString& variable : locale) {
+            if (variable.contains('='))
+                env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+            else
+                env.remove(variable);
+        }
+        const QString conf = home.settingsFile;
+        if (!settings.isEmpty()) writeFile(conf, settings);
+        const Outcome outcome = run(args, env);
+        QCOMPARE(outcome.code, code);
+        QVERIFY2(outcome.out.startsWith(out), qPrintable(outcome.out));
+        if (err.isEmpty())
+            QCOMPARE(outcome.err, QString());
+        else
+            QVERIFY2(outcome.err.startsWith(QString(err).replace("CONF", conf)), qPrintable(outcome.err));
     }
 
     void autostartWritesAValidEntryAndRemovesIt() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "english_terminal.h"
 #include "settings_table.h"
 
 namespace {
@@ -126,6 +127,9 @@ class DocumentationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     // The settings table is the program's, row for row: each key with what
     // it does, allows and defaults to, once; no row for a key the program
     // does not have. --help names each key with its default.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "english_terminal.h"
+
 namespace {
 
 // A fixture of five days around New Year, with what a person's editing may
@@ -37,6 +39,9 @@ class HistoryFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void aLineIsReadBackOrNotAtAll_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("row");

@@ -216,6 +216,7 @@ private slots:
         env.remove("WAYLAND_DISPLAY");
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("TMPDIR", m_tmp);
+        env.insert("LC_MESSAGES", "en_US.UTF-8");  // the lines as written
         for (const char* bus : {"unix:path=/nonexistent/one", "unix:path=/nonexistent/two", "disabled:"}) {
             env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
             const auto outcome = testing_support::runProcess(PAUZIO_PATH, {}, env);

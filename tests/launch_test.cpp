@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "command_line.h"
+#include "english_terminal.h"
 #include "instance_words.h"
 #include "platform/paths.h"
 #include "settings.h"
@@ -57,6 +58,9 @@ class LaunchTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void theCommandLine_data() {
         QTest::addColumn<QString>("args");
         QTest::addColumn<Action>("action");

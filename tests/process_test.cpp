@@ -54,8 +54,8 @@ private slots:
     void aSignalSaysHowItEnded_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<QString>("line");
-        QTest::addRow("a crash") << int(SIGSEGV) << "pauzio: 错误: ended by SIGSEGV";
-        QTest::addRow("an abort") << int(SIGABRT) << "pauzio: 错误: ended by SIGABRT";
+        QTest::addRow("a crash") << int(SIGSEGV) << "pauzio: 错误: 结束于信号 SIGSEGV";
+        QTest::addRow("an abort") << int(SIGABRT) << "pauzio: 错误: 结束于信号 SIGABRT";
         QTest::addRow("asked to end") << int(SIGTERM) << "";
     }
 
@@ -94,23 +94,40 @@ private slots:
         QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
     }
 
+    // In the person's language, with the same exit code in every one.
+    void withoutADisplayOneLineAnd255_data() {
+        QTest::addColumn<QString>("locale");  // LC_MESSAGES
+        QTest::addColumn<QString>("line");
+        QTest::addRow("Chinese") << "zh_CN.UTF-8"
+                                 << "pauzio: 错误: 无法打开显示器（没有设置 DISPLAY）";
+        QTest::addRow("English") << "en_US.UTF-8"
+                                 << "pauzio: error: cannot open the display (DISPLAY is not set)";
+        QTest::addRow("no locale") << ""
+                                   << "pauzio: error: cannot open the display (DISPLAY is not set)";
+    }
+
     void withoutADisplayOneLineAnd255() {
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
         if (!testing_platform::displayCanBeMissing()) QSKIP("this platform's desktop is always there");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LC_MESSAGES", locale);
+        if (locale.isEmpty()) env.insert("LANG", "");
         const Outcome outcome = runProcess(PAUZIO_PATH, {}, env);
         QCOMPARE(outcome.code, 255);
         const QStringList lines = outcome.err.trimmed().split('\n');
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].contains("display"), qPrintable(lines[0]));
+        QVERIFY2(lines[0].startsWith(line), qPrintable(lines[0]));
     }
 
     void aPlatformThatCannotStartIsNamedInOneLine() {
         if (!testing_platform::displayCanBeMissing()) QSKIP("this platform has one window system, always there");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
+        env.insert("LC_MESSAGES", "en_US.UTF-8");
         const Outcome outcome = runProcess(PAUZIO_PATH, {"-platform", "nosuchplatform"}, env);
         QCOMPARE(outcome.code, 255);
         const QStringList lines = outcome.err.trimmed().split('\n');

@@ -152,25 +152,25 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addRow("armed") << ""
                                << "下次休息 09:00"
-                               << "next break at 09:00";
+                               << "下次休息 09:00";
         QTest::addRow("postponed") << "postpone"
                                    << "推迟到 09:05"
-                                   << "next break at 09:05 (postponed)";
+                                   << "下次休息 09:05（已推迟）";
         QTest::addRow("skipped") << "skip"
                                  << "下次休息 10:00"
-                                 << "next break at 10:00";
+                                 << "下次休息 10:00";
         QTest::addRow("held") << "held"
                               << "演示结束后开始休息"
-                              << "a break waits until the presentation ends";
+                              << "休息等到演示结束后开始";
         QTest::addRow("held by a call") << "call"
                                         << "通话结束后开始休息"
-                                        << "a break waits until the call ends";
+                                        << "休息等到通话结束后开始";
         QTest::addRow("paused") << "pause"
                                 << "暂停至 09:20"
-                                << "paused until 09:20";
+                                << "暂停至 09:20";
         QTest::addRow("stopped") << "press"
                                  << "提醒未开始"
-                                 << "stopped";
+                                 << "已停止";
     }
 
     void theStateInWords() {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "english_terminal.h"
 #include "file_text.h"
 #include "platform/files.h"
 #include "settings.h"
@@ -47,6 +48,9 @@ class SettingsFileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The messages as written, in English.
+    void initTestCase() { readTheTerminalInEnglish(); }
+
     void oneGrammar_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<int>("interval");          // what the reader takes from before

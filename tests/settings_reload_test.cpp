@@ -393,7 +393,7 @@ private slots:
         run.at(1 * hour + 20 * minute,
                [&] { said << QString::fromStdString(app::instanceHooks().steer(reminder::Steering::skip, 0).line); });
         run.run(2 * hour + 10 * minute);
-        QCOMPARE(said, (QStringList{"strict mode is on: a break cannot be skipped", "skipped; next break at 11:00"}));
+        QCOMPARE(said, (QStringList{"严格模式已开启：不能跳过休息", "已跳过；下次休息 11:00"}));
         QCOMPARE(secondLines, QStringList{"倒计时结束后自动退出全屏"});
         QCOMPARE(toTimes(run.opened), Times{1 * hour});
         QCOMPARE(toTimes(run.closed), Times{1 * hour + 301 * second});
@@ -427,11 +427,11 @@ private slots:
         QTest::addColumn<Times>("opened");
         QTest::addRow("a value out of range")
             << QByteArray("[reminder]\ninterval_minutes=abc\nbreak_minutes=3\n")
-            << "[reminder] interval_minutes=abc is not allowed (a whole number from 1 to 1440); ignored, using 60"
+            << "[reminder] interval_minutes=abc 不允许（1 到 1440 的整数）；已忽略，改用 60"
             << Times{1 * hour, 2 * hour};
         QTest::addRow("a break not shorter than the interval")
             << QByteArray("[reminder]\ninterval_minutes=30\nbreak_minutes=30\n")
-            << "[reminder] break_minutes=30 is not shorter than interval_minutes=30; using the defaults, 60 and 5"
+            << "[reminder] break_minutes=30 不短于 interval_minutes=30；改用默认值 60 和 5"
             << Times{1 * hour, 2 * hour};
     }
 
@@ -462,8 +462,8 @@ private slots:
         QCOMPARE(toTimes(run.opened), (Times{45 * minute, 90 * minute}));
         QCOMPARE(reminder::launch().schedule.intervalMinutes, 45);
         QCOMPARE(reminder::launch().schedule.breakMinutes, 3);
-        QCOMPARE(capture.text(), QString("pauzio: the break must be shorter than the interval, not a break of 50 "
-                                         "minutes with --interval 45; the settings stay as they were\n"));
+        QCOMPARE(capture.text(),
+                 QString("pauzio: 休息必须短于间隔，现在是 50 分钟的休息 和 --interval 45；设置保持不变\n"));
     }
 };
 

@@ -132,14 +132,14 @@ private slots:
         QTest::addColumn<QString>("line");
         using S = reminder::Steering;
         QTest::addRow("skip the coming short one")
-            << 10 * minute << int(S::skip) << "short break skipped; next break at 09:00; short break at 08:40";
+            << 10 * minute << int(S::skip) << "短休息已跳过；下次休息 09:00；短休息 08:40";
         QTest::addRow("postpone the coming short one")
-            << 10 * minute << int(S::postpone) << "short break postponed; next break at 09:00; short break at 08:25";
+            << 10 * minute << int(S::postpone) << "短休息已推迟；下次休息 09:00；短休息 08:25";
         QTest::addRow("skip the one up") << 20 * minute + 5 * second << int(S::skip)
-                                         << "short break skipped; next break at 09:00; short break at 08:40";
+                                         << "短休息已跳过；下次休息 09:00；短休息 08:40";
         QTest::addRow("the long one when it comes first")
-            << 45 * minute << int(S::skip) << "skipped; next break at 10:00; short break at 09:20";
-        QTest::addRow("status") << 10 * minute << int(S::status) << "next break at 09:00; short break at 08:20";
+            << 45 * minute << int(S::skip) << "已跳过；下次休息 10:00；短休息 09:20";
+        QTest::addRow("status") << 10 * minute << int(S::status) << "下次休息 09:00；短休息 08:20";
     }
 
     void steeringActsOnWhicheverComesNext() {
@@ -191,7 +191,7 @@ private slots:
         });
         run.run(21 * minute);
         QCOMPARE(shorts, 0u);
-        QCOMPARE(said, QStringLiteral("next break at 09:00"));
+        QCOMPARE(said, QStringLiteral("下次休息 09:00"));
     }
 };
 

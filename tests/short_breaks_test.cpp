@@ -201,11 +201,11 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("shortFirst");
         QTest::addRow("off") << 0 << 10 << "下次休息 09:00"
-                             << "next break at 09:00" << false;
+                             << "下次休息 09:00" << false;
         QTest::addRow("a short one first") << 20 << 10 << "下次休息 09:00；短休息 08:20"
-                                           << "next break at 09:00; short break at 08:20" << true;
+                                           << "下次休息 09:00；短休息 08:20" << true;
         QTest::addRow("none before the long one") << 20 << 45 << "下次休息 09:00"
-                                                  << "next break at 09:00" << false;
+                                                  << "下次休息 09:00" << false;
     }
 
     void theNextShortBreakInWords() {

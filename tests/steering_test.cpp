@@ -11,6 +11,7 @@
 #include "hooks.h"
 #include "later_launch.h"
 #include "program_fixture.h"
+#include "status_fields.h"
 #include "steered_steps.h"
 #include "tray_menu.h"
 #include "tray_program_test.h"
@@ -182,16 +183,16 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<Times>("opened");
-        const QString paused = "the reminder is paused until 08:40: there is no break to ";
-        QTest::addRow("postpone, stopped") << QStringList{"0:10 click", "0:20 postpone"}
-                                           << "the reminder is stopped: there is no break to postpone" << Times{};
-        QTest::addRow("skip, stopped") << QStringList{"0:10 click", "0:20 skip"}
-                                       << "the reminder is stopped: there is no break to skip" << Times{};
-        QTest::addRow("pause, stopped") << QStringList{"0:10 click", "0:20 pause30"}
-                                        << "the reminder is stopped: there is nothing to pause" << Times{};
+        const QString paused = "提醒暂停至 08:40：没有可%1的休息";
+        QTest::addRow("postpone, stopped")
+            << QStringList{"0:10 click", "0:20 postpone"} << "提醒已停止：没有可推迟的休息" << Times{};
+        QTest::addRow("skip, stopped") << QStringList{"0:10 click", "0:20 skip"} << "提醒已停止：没有可跳过的休息"
+                                       << Times{};
+        QTest::addRow("pause, stopped") << QStringList{"0:10 click", "0:20 pause30"} << "提醒已停止：没有可暂停的内容"
+                                        << Times{};
         QTest::addRow("postpone, paused")
-            << QStringList{"0:10 pause30", "0:20 postpone"} << paused + "postpone" << Times{1 * hour + 40 * minute};
-        QTest::addRow("skip, paused") << QStringList{"0:10 pause30", "0:20 skip"} << paused + "skip"
+            << QStringList{"0:10 pause30", "0:20 postpone"} << paused.arg("推迟") << Times{1 * hour + 40 * minute};
+        QTest::addRow("skip, paused") << QStringList{"0:10 pause30", "0:20 skip"} << paused.arg("跳过")
                                       << Times{1 * hour + 40 * minute};
     }
 
@@ -212,20 +213,20 @@ private slots:
     void whatWasDoneIsSaid_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("line");
-        QTest::addRow("postpone") << QStringList{"0:50 postpone"} << "next break at 09:05 (postponed)";
+        QTest::addRow("postpone") << QStringList{"0:50 postpone"} << "下次休息 09:05（已推迟）";
         QTest::addRow("postpone past the next hour: that hour comes first")
             << QStringList{"0:50 postpone", "0:51 postpone", "0:52 postpone", "0:53 postpone", "0:54 postpone",
                            "0:55 postpone", "0:56 postpone", "0:57 postpone", "0:58 postpone", "0:59 postpone",
                            "1:00 postpone", "1:01 postpone", "1:02 postpone"}
-            << "next break at 10:00";
-        QTest::addRow("skip") << QStringList{"0:50 skip"} << "skipped; next break at 10:00";
-        QTest::addRow("skip the break that is up") << QStringList{"1:01 skip"} << "skipped; next break at 10:00";
-        QTest::addRow("pause") << QStringList{"0:45 pause30"} << "paused until 09:15";
-        QTest::addRow("a pause in a pause") << QStringList{"0:45 pause30", "0:50 pause60"} << "paused until 09:50";
-        QTest::addRow("a break now") << QStringList{"0:20 now"} << "a break opens now";
-        QTest::addRow("a break now while stopped") << QStringList{"0:10 click", "0:20 now"} << "a break opens now";
-        QTest::addRow("a break now while one is up") << QStringList{"1:01 now"} << "a break is up already";
-        QTest::addRow("a break now during a pause") << QStringList{"0:45 pause30", "0:50 now"} << "a break opens now";
+            << "下次休息 10:00";
+        QTest::addRow("skip") << QStringList{"0:50 skip"} << "已跳过；下次休息 10:00";
+        QTest::addRow("skip the break that is up") << QStringList{"1:01 skip"} << "已跳过；下次休息 10:00";
+        QTest::addRow("pause") << QStringList{"0:45 pause30"} << "暂停至 09:15";
+        QTest::addRow("a pause in a pause") << QStringList{"0:45 pause30", "0:50 pause60"} << "暂停至 09:50";
+        QTest::addRow("a break now") << QStringList{"0:20 now"} << "现在开始休息";
+        QTest::addRow("a break now while stopped") << QStringList{"0:10 click", "0:20 now"} << "现在开始休息";
+        QTest::addRow("a break now while one is up") << QStringList{"1:01 now"} << "已经在休息了";
+        QTest::addRow("a break now during a pause") << QStringList{"0:45 pause30", "0:50 now"} << "现在开始休息";
     }
 
     void whatWasDoneIsSaid() {
@@ -243,38 +244,48 @@ private slots:
     void theStateIsSaidAlike_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("fields");  // what the copy answers; HH:MM stands for a local time
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("trayLine");
         QTest::addRow("armed") << QStringList{} << "0:30"
-                               << "next break at 09:00"
+                               << "state=armed next=09:00"
+                               << "下次休息 09:00"
                                << "下次休息 09:00";
         QTest::addRow("postponed") << QStringList{"0:50 postpone"} << "0:51"
-                                   << "next break at 09:05 (postponed)"
+                                   << "state=postponed next=09:05"
+                                   << "下次休息 09:05（已推迟）"
                                    << "推迟到 09:05";
         QTest::addRow("skipped") << QStringList{"0:50 skip"} << "0:51"
-                                 << "next break at 10:00"
+                                 << "state=armed next=10:00"
+                                 << "下次休息 10:00"
                                  << "下次休息 10:00";
         QTest::addRow("while a break is up") << QStringList{} << "1:01"
-                                             << "next break at 10:00"
+                                             << "state=armed next=10:00"
+                                             << "下次休息 10:00"
                                              << "下次休息 10:00";
         QTest::addRow("paused") << QStringList{"0:45 pause30"} << "0:46"
-                                << "paused until 09:15"
+                                << "state=paused until=09:15"
+                                << "暂停至 09:15"
                                 << "暂停至 09:15";
         QTest::addRow("stopped") << QStringList{"0:10 click"} << "0:11"
-                                 << "stopped"
+                                 << "state=stopped"
+                                 << "已停止"
                                  << "提醒未开始";
         QTest::addRow("armed again after the pause") << QStringList{"0:45 pause30"} << "1:16"
-                                                     << "next break at 10:15"
+                                                     << "state=armed next=10:15"
+                                                     << "下次休息 10:15"
                                                      << "下次休息 10:15";
         QTest::addRow("armed again by the pause's end on the tray")
             << QStringList{"0:45 pause30", "0:50 resume"} << "0:51"
-            << "next break at 09:50"
+            << "state=armed next=09:50"
+            << "下次休息 09:50"
             << "下次休息 09:50";
     }
 
     void theStateIsSaidAlike() {
         QFETCH(QStringList, steps);
         QFETCH(QString, at);
+        QFETCH(QString, fields);
         QFETCH(QString, status);
         QFETCH(QString, trayLine);
         SteeredRun run(steps, "tray");
@@ -284,7 +295,13 @@ private slots:
             firstLine = QString::fromStdString(trayLines().front().text);
         });
         run.run(stepTime(at) + second);
-        QCOMPARE(said, status);
+        // The copy answers in fields, with each time in full, to the second;
+        // the launch that asked says them in words.
+        static const QRegularExpression clock(QStringLiteral("(\\d\\d:\\d\\d)"));
+        const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\1:00[+-]\\d\\d:\\d\\d");
+        const QString pattern = "^" + QString(fields).replace(clock, time) + "$";
+        QVERIFY2(QRegularExpression(pattern).match(said).hasMatch(), qPrintable(said));
+        QCOMPARE(QString::fromStdString(reminder::statusWordsOf(said.toStdString())), status);
         QCOMPARE(firstLine, trayLine);
     }
 

@@ -70,10 +70,8 @@ private slots:
         QTest::addColumn<Times>("opened");
         QTest::addColumn<QStringList>("refusals");
         const Millis h = hour, m = minute;
-        const QString skip = "strict mode is on: a break cannot be skipped";
-        const QString once =
-            "strict mode is on: this break has been postponed 1 time in a row, as often as "
-            "strict_postpones allows";
+        const QString skip = "严格模式已开启：不能跳过休息";
+        const QString once = "严格模式已开启：这次休息已连续推迟 1 次，已达到 strict_postpones 允许的次数";
         QTest::addRow("skip the coming break") << 1 << QStringList{"0:50 skip"} << Times{h, 2 * h} << QStringList{skip};
         QTest::addRow("skip the break that is up")
             << 1 << QStringList{"1:01 skip"} << Times{h, 2 * h} << QStringList{skip};
@@ -90,14 +88,12 @@ private slots:
         QTest::addRow("Stop and Start count afresh")
             << 1 << QStringList{"0:50 postpone", "0:52 click", "0:53 click", "0:54 postpone"} << Times{h + 58 * m}
             << QStringList{};
-        QTest::addRow("strict_postpones=0") << 0 << QStringList{"0:50 postpone"} << Times{h, 2 * h}
-                                            << QStringList{"strict mode is on: a break cannot be postponed"};
+        QTest::addRow("strict_postpones=0")
+            << 0 << QStringList{"0:50 postpone"} << Times{h, 2 * h} << QStringList{"严格模式已开启：不能推迟休息"};
         QTest::addRow("strict_postpones=3: the fourth is refused")
             << 3 << QStringList{"0:50 postpone", "0:51 postpone", "0:52 postpone", "0:53 postpone"}
             << Times{h + 15 * m, 2 * h}
-            << QStringList{
-                   "strict mode is on: this break has been postponed 3 times in a row, as often as "
-                   "strict_postpones allows"};
+            << QStringList{"严格模式已开启：这次休息已连续推迟 3 次，已达到 strict_postpones 允许的次数"};
     }
 
     void strictRefusesSkipAndBoundsPostpones() {
@@ -121,7 +117,7 @@ private slots:
         rt::testing::setLaunch(strictLaunch(true, 1));
         StrictRun run({"0:10 click", "0:20 skip"}, "bus");
         run.run(hour);
-        QCOMPARE(run.refused, QStringList{"the reminder is stopped: there is no break to skip"});
+        QCOMPARE(run.refused, QStringList{"提醒已停止：没有可跳过的休息"});
     }
 
     // The notice before each break offers only what can be done: without

@@ -57,7 +57,7 @@ constexpr Wording kWordings[] = {
 QString labelFor(const SettingKey& key) {
     for (const Wording& w : kWordings)
         if (w.key == key.name) return translated(w.label);
-    return q(key.help);
+    return q(translate("Settings", key.help.data()));
 }
 
 QString unitWord(const SettingKey& key) {

@@ -52,7 +52,7 @@ harness_wait 5 harness_restored "$main" || harness_fail "a second launch did not
 harness_shot second_instance_shown_from_tray >/dev/null
 # A schedule of its own is not handed over, and the launch says so.
 said=$(timeout 10 "$PAUZIO" --interval 30 2>&1) || harness_fail "pauzio --interval 30 did not end with 0: $said"
-[[ $said == "pauzio: a copy of Pauzio runs already and keeps its own schedule (not --interval)" ]] ||
+[[ $said == "pauzio: Pauzio 已在运行，并保持它自己的时间安排（不采用 --interval）" ]] ||
     harness_fail "pauzio --interval 30 said '$said'"
 xdotool windowminimize "$main"
 harness_wait 5 harness_hidden_in_tray "$main" || harness_fail "the window did not minimise into the tray again"
@@ -61,8 +61,8 @@ harness_wait 5 harness_hidden_in_tray "$main" || harness_fail "the window did no
 hand_over --start --hidden
 sleep 0.5
 harness_hidden_in_tray "$main" || harness_fail "pauzio --start --hidden showed the running copy's window"
-status=$(timeout 10 "$PAUZIO" --status) || harness_fail "pauzio --status failed"
-[[ $status == "next break at "* ]] || harness_fail "after --start --hidden the status is '$status'"
+status=$(timeout 10 "$PAUZIO" --status --script) || harness_fail "pauzio --status --script failed"
+[[ $status == "state=armed next="* ]] || harness_fail "after --start --hidden the status is '$status'"
 hand_over
 harness_wait 5 harness_restored "$main" || harness_fail "the window did not come back the second time"
 sleep 0.3

@@ -8,6 +8,8 @@
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
+# The lines on standard error as written, in English.
+export LC_MESSAGES=en_US.UTF-8 2>/dev/null  # bash warns where the machine has no such locale
 
 work=$(mktemp -d)
 cleanup() { harness_stop; rm -rf "$work"; }

@@ -22,7 +22,7 @@ harness_expect_exit 255 10
 # Only the lines of the run itself count, not a note Qt printed at start-up.
 lines=$(grep -vc '^QStandardPaths:' "$work/stderr")
 ((lines == 1)) || harness_fail "$lines lines on stderr, expected 1: $(cat "$work/stderr")"
-grep -q '^pauzio: 错误: .*display' "$work/stderr" || harness_fail "stderr does not say the display was lost: $(cat "$work/stderr")"
+grep -q '^pauzio: 错误: 与显示器的连接已断开' "$work/stderr" || harness_fail "stderr does not say the display was lost: $(cat "$work/stderr")"
 [[ ! -s "$work/stdout" ]] || harness_fail "output on stdout: $(cat "$work/stdout")"
 cores=$(find "$work" -maxdepth 1 -name 'core*' | wc -l)
 ((cores == 0)) || harness_fail "a core file was left"

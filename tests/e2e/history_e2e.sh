@@ -3,7 +3,7 @@
 # of 10 minutes 5 s), one break is left to end by itself, the next closed
 # with Escape and the third skipped with --skip while it is up. The file
 # then holds its header and those three rows, in that order, and
-# pauzio --history counts them, with no display.
+# pauzio --history --script counts them, with no display.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/harness.sh"
@@ -62,8 +62,12 @@ taken=$(sed -n 2p "$history" | cut -d, -f4)
 ((taken >= 4 && taken <= 7)) || harness_fail "the break taken to its end was up $taken s"
 
 harness_log "pauzio --history, with no display"
-summary=$(env -u DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: timeout 10 "$PAUZIO" --history 2 2>"$work/history.err") ||
-    harness_fail "pauzio --history failed: $(cat "$work/history.err")"
+summary=$(env -u DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: timeout 10 "$PAUZIO" --history 2 --script 2>"$work/history.err") ||
+    harness_fail "pauzio --history --script failed: $(cat "$work/history.err")"
+# For the person, the same counts in words (Chinese here).
+words=$(env -u DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled: timeout 10 "$PAUZIO" --history 1) ||
+    harness_fail "pauzio --history failed"
+[[ $words =~ ^[0-9-]+\ 完成\ [0-9]+，提前结束\ [0-9]+，跳过 ]] || harness_fail "pauzio --history said '$words'"
 harness_log "pauzio --history 2: $(tr '\n' '|' <<<"$summary")"
 (($(wc -l <<<"$summary") == 2)) || harness_fail "pauzio --history 2 printed $(wc -l <<<"$summary") lines"
 [[ -s $work/history.err ]] && harness_fail "pauzio --history said '$(cat "$work/history.err")'"

@@ -102,7 +102,7 @@ harness_other_window "$main" >/dev/null && harness_fail "the break opened during
 grep -q '通话结束后开始休息' "$work/monitor.log" ||
     harness_fail "the notice did not say the break waits: $(grep -A3 'member=Notify' "$work/monitor.log" | tr '\n' ' ')"
 status=$(timeout 10 "$PAUZIO" --status 2>&1)
-[[ $status == "a break waits until the call ends" ]] || harness_fail "pauzio --status said '$status'"
+[[ $status == "休息等到通话结束后开始" ]] || harness_fail "pauzio --status said '$status'"
 harness_shot "hold_call_${mode}_${server}_held" >/dev/null
 if [[ $mode == server-gone ]]; then kill "$sound_pid"; else kill "$recorder"; fi
 left=$(harness_now_ms)

@@ -53,7 +53,7 @@ harness_log "read ${waited} ms after the first of the rewrites"
 ((waited < 4000)) || harness_fail "read only ${waited} ms after the first change"
 kill -0 "$writer" 2>/dev/null || harness_fail "the rewrites ended before the file was read (${waited} ms)"
 line=$(grep -m1 "interval_minutes=bad" "$log")
-[[ "$line" == "pauzio: $conf: [reminder] interval_minutes=bad"*" is not allowed (a whole number from 1 to 1440); ignored, using 60" ]] ||
+[[ "$line" == "pauzio: $conf: [reminder] interval_minutes=bad"*" 不允许（1 到 1440 的整数）；已忽略，改用 60" ]] ||
     harness_fail "the line: $line"
 wait "$writer"
 writer=

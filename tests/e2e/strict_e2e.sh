@@ -56,7 +56,7 @@ HARNESS_APP_LOG=$work/app.log harness_run_app "$PAUZIO_E2E" --start
 main=$(harness_main_window) || exit 1
 owned() { harness_bus_name_owned session io.github.pauzio.Pauzio; }
 harness_wait 10 owned || harness_fail "the program does not own its name on the bus"
-refused "strict mode is on: a break cannot be skipped" --skip
+refused "严格模式已开启：不能跳过休息" --skip
 
 if [[ $mode == refuse-full-screen || $mode == wm-gone ]]; then
     if [[ $mode == wm-gone ]]; then
@@ -88,7 +88,7 @@ escape
 still_up Escape
 wmctrl -i -c "$rest"
 still_up "the window manager's close"
-refused "strict mode is on: a break cannot be skipped" --skip
+refused "严格模式已开启：不能跳过休息" --skip
 harness_steer --postpone
 ((code == 0)) || harness_fail "the first --postpone was refused: $err"
 harness_wait 3 harness_gone "$rest" || harness_fail "--postpone did not close the break"
@@ -96,8 +96,7 @@ harness_wait 3 harness_gone "$rest" || harness_fail "--postpone did not close th
 # Postponed by a minute, which the next hour outruns: the grid brings the
 # same break back, and it may not be put off again.
 wait_break $((hour / 1000 + 3)) "the postponed break"
-refused "strict mode is on: this break has been postponed 1 time in a row, as often as strict_postpones allows" \
-    --postpone
+refused "严格模式已开启：这次休息已连续推迟 1 次，已达到 strict_postpones 允许的次数" --postpone
 escape
 still_up Escape
 harness_shot "strict_${mode}_break_again" >/dev/null

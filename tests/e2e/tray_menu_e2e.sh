@@ -191,18 +191,18 @@ harness_shot "tray_menu_${desktop}_break_now" >/dev/null
 harness_escape_rest "$rest"
 gone() { ! break_window >/dev/null; }
 harness_wait 5 gone || harness_fail "Escape did not end the break"
-status_is "next break at" $((started + 3600000)) "the break now"
+status_is "下次休息" $((started + 3600000)) "the break now"
 
 choose postpone Down Down
 sleep 0.5
-status_is "next break at" $((started + 3900000)) "推迟5分钟" " (postponed)"
+status_is "下次休息" $((started + 3900000)) "推迟5分钟" "（已推迟）"
 [[ $desktop == xfce ]] && tip_ends_with 推迟到 $((started + 3900000)) "推迟5分钟"
 choose skip Down Down Down
 sleep 0.5
-status_is "next break at" $((started + 7200000)) "跳过下次休息"
+status_is "下次休息" $((started + 7200000)) "跳过下次休息"
 choose pause Down Down Down Down
 sleep 0.5
-status_is "paused until" $(($(harness_now_ms) + 1800000)) "暂停 30 分钟"
+status_is "暂停至" $(($(harness_now_ms) + 1800000)) "暂停 30 分钟"
 if [[ $live == live ]]; then
     set_tray_menu false live_off
     set_tray_menu true

@@ -26,6 +26,17 @@ if grep -Eq '^[EW]: ' <<<"$report"; then
 fi
 
 dpkg-deb -x "$deb" "$work/tree" || pkg_fail "dpkg-deb -x failed"
+# Both manual pages are in the package, and man renders each, in a UTF-8
+# locale and in an ASCII one, without a warning (lintian reads them too).
+pkg_need man man-db
+for page in usr/share/man/man1/pauzio.1.gz usr/share/man/zh_CN/man1/pauzio.1.gz; do
+    [[ -f "$work/tree/$page" ]] || pkg_fail "the package has no /$page"
+    for locale in C.UTF-8 C; do
+        LC_ALL=$locale MANWIDTH=80 man --warnings -l "$work/tree/$page" >/dev/null 2>"$work/man.err" ||
+            pkg_fail "man -l /$page failed in the $locale locale"
+        [[ -s "$work/man.err" ]] && pkg_fail "man -l /$page in the $locale locale warns: $(cat "$work/man.err")"
+    done
+done
 copyright="$work/tree/usr/share/doc/pauzio/copyright"
 [[ -f "$copyright" ]] || pkg_fail "the package has no /usr/share/doc/pauzio/copyright"
 "$python" -c 'import debian.copyright' 2>/dev/null || pkg_fail "$python cannot import debian.copyright (Debian package python3-debian)"

@@ -2,7 +2,7 @@
 # Builds the Debian package with CPack and checks its control fields (Debian
 # package names in Depends, found by dpkg-shlibdeps plus the CJK font and the
 # xcb platform plugin's package; a Maintainer with an e-mail address) and its
-# contents (under /usr, root-owned, sane modes, the manual page and docs). With PAUZIO_INSTALL_DEB=1
+# contents (under /usr, root-owned, sane modes, the manual pages and docs). With PAUZIO_INSTALL_DEB=1
 # (needs root; CI sets it) it also installs the package with apt-get, which
 # pulls the dependencies, starts the installed program and removes it again.
 # Usage: deb_package.sh CPACK BUILD_DIR WORK_DIR VERSION
@@ -61,7 +61,7 @@ listing=$(dpkg-deb -c "$deb") || pkg_fail "dpkg-deb -c failed"
 app_id=io.github.pauzio.Pauzio
 for path in usr/bin/pauzio "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" usr/share/icons/hicolor/scalable/apps/pauzio.svg \
-    usr/share/man/man1/pauzio.1.gz usr/share/doc/pauzio/{copyright,changelog.gz} \
+    usr/share/man/man1/pauzio.1.gz usr/share/man/zh_CN/man1/pauzio.1.gz usr/share/doc/pauzio/{copyright,changelog.gz} \
     usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/pauzio.png; do
     grep -q " \./$path\$" <<<"$listing" || problem "package lacks /$path"
 done

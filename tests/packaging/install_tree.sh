@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the tree a desktop
 # expects: exactly the program, its desktop entry, metainfo, theme icons,
-# manual page, copyright and changelog;
+# manual pages (English, and Chinese under zh_CN), copyright and changelog;
 # no RPATH in the program; the entry's Exec= and Icon= resolve inside the
 # tree; AppStream accepts the tree as a whole (the launchable points at the
 # installed entry); and the installed program starts.
@@ -30,6 +30,7 @@ expected=(
     share/doc/pauzio/copyright
     share/doc/pauzio/changelog.gz
     share/man/man1/pauzio.1.gz
+    share/man/zh_CN/man1/pauzio.1.gz
 )
 # Nothing more (no test programs, static libraries or headers), nothing less.
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
@@ -53,6 +54,15 @@ icon_name=$(key Icon)
 for size in 16x16 32x32 48x48 256x256; do
     [[ -f "$prefix/share/icons/hicolor/$size/apps/$icon_name.png" ]] ||
         pkg_fail "Icon=$icon_name has no $size theme icon"
+done
+
+# Both installed manual pages render without a warning, each in its
+# language.
+pkg_need man man-db
+for page in man/man1/pauzio.1.gz:NAME man/zh_CN/man1/pauzio.1.gz:名称; do
+    shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/${page%%:*}" 2>"$work/man.err")
+    [[ -s "$work/man.err" ]] && pkg_fail "man -l share/${page%%:*} warns: $(cat "$work/man.err")"
+    [[ "$(sed -n 3p <<<"$shown")" == "${page##*:}" ]] || pkg_fail "share/${page%%:*} does not start with ${page##*:}"
 done
 
 pkg_need appstreamcli appstream

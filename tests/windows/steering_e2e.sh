@@ -1,19 +1,24 @@
 # One copy per session and the steering options under Wine, over the
 # session's named pipe: with no copy each option says so and ends with 1;
-# a second plain launch hands over and ends, leaving one copy; --status,
-# --skip (refused while stopped), --start, --pause, --break-now and
+# a second plain launch hands over and ends, leaving one copy; --status (in
+# English or Chinese words, and in the fields of --script, the same in
+# both), --skip (refused while stopped), --start, --pause, --break-now and
 # --settings reach the running copy and print what it did.
 set -uo pipefail
 source "$(dirname "$0")/wine_desktop.sh"
 export PAUZIO_E2E_HOUR_MS=600000
+# The lines as written, in English, whatever the machine's locale (bash
+# warns where the machine has no such locale).
+export LC_ALL= LANGUAGE= LANG=C.UTF-8 LC_MESSAGES=en_US.UTF-8 2>/dev/null
 work=$(mktemp -d)
 trap 'wine_desktop_stop; rm -rf "$work"' EXIT
 
-# Runs pauzio.exe with these options: its standard output in $out, its
-# standard error in $err (each without Windows' carriage returns), its exit
-# code in $code.
+# Runs pauzio.exe with these options (and the variables of $STEER_ENV): its
+# standard output in $out, its standard error in $err (each without
+# Windows' carriage returns), its exit code in $code.
 steer() {
-    out=$(timeout 20 wine "$PAUZIO" "$@" 2>"$work/err" | tr -d '\r')
+    # shellcheck disable=SC2086
+    out=$(timeout 20 env ${STEER_ENV:-} wine "$PAUZIO" "$@" 2>"$work/err" | tr -d '\r')
     code=${PIPESTATUS[0]}
     err=$(tr -d '\r' <"$work/err" | grep -v "^SetProcessDpiAwarenessContext")
     harness_log "pauzio $*: $code, '$out' '$err'"
@@ -43,6 +48,11 @@ sleep 1
     harness_fail "the second launch opened a window of its own"
 expect 0 "" "" --start
 expect 0 "next break at [0-9]{2}:[0-9]{2}" "" --status
+# For a script, the same fields in every language.
+time='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2}'
+expect 0 "state=armed next=$time" "" --status --script
+STEER_ENV=LC_MESSAGES=zh_CN.UTF-8 expect 0 "state=armed next=$time" "" --status --script
+STEER_ENV=LC_MESSAGES=zh_CN.UTF-8 expect 0 "下次休息 [0-9]{2}:[0-9]{2}" "" --status
 expect 0 "paused until [0-9]{2}:[0-9]{2}" "" --pause 30
 expect 0 "paused until [0-9]{2}:[0-9]{2}" "" --status
 expect 0 "a break opens now" "" --break-now

@@ -4,12 +4,13 @@
 
 #include "instance.h"
 #include "instance_words.h"
+#include "texts.h"
 
 namespace reminder {
 
 std::optional<int> handOver(const Launch& launch) {
     if (launch.steering == Steering::none) return std::nullopt;
-    const std::string line = detail::noRunningCopy(launch, "this build cannot reach one");
+    const std::string line = detail::noRunningCopy(launch, translate("Instance", "this build cannot reach one"));
     std::fprintf(stderr, "%s\n", line.c_str());
     return 1;
 }

@@ -1,18 +1,11 @@
 // The person's languages from the environment, as gettext reads them:
 // LANGUAGE's list, unless the messages' locale (LC_ALL, LC_MESSAGES, LANG,
 // the first one set) is C.
-#include <cstdlib>
-
 #include "platform/languages.h"
 #include "texts.h"
 
 namespace reminder::platform {
 
-std::vector<std::string> systemLanguages() {
-    return languagesFromEnvironment([](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    });
-}
+std::vector<std::string> systemLanguages() { return languagesFromEnvironment(); }
 
 }  // namespace reminder::platform

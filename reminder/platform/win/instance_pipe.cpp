@@ -9,6 +9,7 @@
 
 #include "instance.h"
 #include "instance_words.h"
+#include "texts.h"
 
 namespace reminder {
 namespace win {
@@ -120,22 +121,24 @@ std::optional<int> handTo(const Launch& launch) {
     const Answer status = name.empty() ? Answer{} : call(name, "status", false);
     if (status.reach == Reach::noCopy) {
         if (!steering) return std::nullopt;
-        printLine(stderr, detail::noRunningCopy(launch, "none in this session"));
+        printLine(stderr, detail::noRunningCopy(launch, translate("Instance", "none in this session")));
         return 1;
     }
     if (status.reach == Reach::answered && !status.ok) {
-        printLine(stderr, "pauzio: the session's pipe is served by a program that does not answer as Pauzio (" +
-                              status.text + ")" + (steering ? "" : "; this copy starts on its own"));
+        const std::string why = filled(
+            translate("Instance", "the session's pipe is served by a program that does not answer as Pauzio (%1)"),
+            {status.text});
+        printLine(
+            stderr,
+            "pauzio: " + (steering ? why : filled(translate("Instance", "%1; this copy starts on its own"), {why})));
         return steering ? std::optional(1) : std::nullopt;
     }
     if (status.reach == Reach::silent) {
-        printLine(stderr, "pauzio: the running copy of Pauzio did not answer within " +
-                              std::to_string(kAnswerMs / 1000) + " s" +
-                              (steering ? "" : "; this one starts on its own"));
+        printLine(stderr, detail::noAnswerWithin(kAnswerMs / 1000, !steering));
         return steering ? std::optional(1) : std::nullopt;
     }
     if (launch.steering == Steering::status) {
-        printLine(stdout, status.text);
+        printLine(stdout, detail::statusLine(launch, status.text));
         return 0;
     }
     for (const detail::CopyCall& copyCall : detail::callsFor(launch)) {
@@ -143,8 +146,7 @@ std::optional<int> handTo(const Launch& launch) {
         const bool forward = copyCall.kind != detail::CopyCall::Kind::steer;
         const Answer answer = call(name, requestOf(copyCall), forward);
         if (answer.reach != Reach::answered) {
-            printLine(stderr, "pauzio: the running copy of Pauzio did not answer within " +
-                                  std::to_string(kAnswerMs / 1000) + " s");
+            printLine(stderr, detail::noAnswerWithin(kAnswerMs / 1000, false));
             return 1;
         }
         if (!answer.ok) {
@@ -155,9 +157,7 @@ std::optional<int> handTo(const Launch& launch) {
         if (steering && !answer.text.empty()) printLine(stdout, answer.text);
     }
     // Its window has come forward, with its own schedule.
-    if (!launch.scheduleOptions.empty())
-        printLine(stderr, "pauzio: a copy of Pauzio runs already and keeps its own schedule (not " +
-                              launch.scheduleOptions + ")");
+    if (!launch.scheduleOptions.empty()) printLine(stderr, detail::keepsItsOwnSchedule(launch));
     return 0;
 }
 

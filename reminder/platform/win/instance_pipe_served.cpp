@@ -105,7 +105,7 @@ private:
     }
 
     std::string handle(const std::string& request) {
-        if (request == "status") return "ok " + (m_hooks.status ? m_hooks.status() : std::string("stopped"));
+        if (request == "status") return "ok " + (m_hooks.status ? m_hooks.status() : std::string("state=stopped"));
         if (request == "activate") return later(m_hooks.show);
         if (request == "action " + std::string(detail::kStartAction)) return later(m_hooks.start);
         if (request == "action " + std::string(detail::kSettingsAction))

@@ -16,6 +16,7 @@
 
 #include "../autostart.h"
 #include "../files.h"
+#include "texts.h"
 #include "xdg_paths.h"
 
 namespace reminder::platform {
@@ -80,16 +81,24 @@ Program program() {
         return {QStringLiteral("pauzio"), {}};
     const QByteArray self = selfPath();
     if (self.isEmpty() || !sameFile(self, "/proc/self/exe"))
-        return {{}, "cannot tell where this program's file is (moved or deleted?); no autostart entry written"};
-    const std::string refused = "cannot name " + shown(self) + " in an autostart entry: ";
+        return {{},
+                translate("Messages",
+                          "cannot tell where this program's file is (moved or deleted?); no autostart entry written")};
+    // `why` has the path as %1.
+    const auto refused = [&](const std::string& why) { return Program{{}, filled(why, {shown(self)})}; };
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString quoted = utf8(self);
-    if (utf8.hasError()) return {{}, refused + "the path is not UTF-8 text"};
+    if (utf8.hasError())
+        return refused(translate("Messages", "cannot name %1 in an autostart entry: the path is not UTF-8 text"));
     for (const QChar c : quoted)
         if (c.category() == QChar::Other_Control)
-            return {{}, refused + "the path has a control character (a newline, tab or the like)"};
+            return refused(translate("Messages",
+                                     "cannot name %1 in an autostart entry: the path has a control character (a "
+                                     "newline, tab or the like)"));
     if (quoted.contains(QLatin1Char('%')))
-        return {{}, refused + "the path has a '%', and desktops built on GLib do not start such an entry"};
+        return refused(translate("Messages",
+                                 "cannot name %1 in an autostart entry: the path has a '%', and desktops built on "
+                                 "GLib do not start such an entry"));
     // Quoted for Exec (", `, $ and \ escaped), then \ escaped once more as
     // the entry's string values require.
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
@@ -126,19 +135,20 @@ AutostartResult setAutostart(bool on) {
     const QByteArray path = dir + '/' + kEntryName;
     if (!on) {
         // The entry itself goes, a link included; never what it points to.
-        if (::unlink(path.constData()) == 0) return {true, "removed " + shown(path)};
+        if (::unlink(path.constData()) == 0) return {true, filled(translate("Messages", "removed %1"), {shown(path)})};
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return {true, "no autostart entry at " + shown(path) + "; nothing to remove"};
-        return {false, "cannot remove " + shown(path) + ": " + errorText(error)};
+            return {true, filled(translate("Messages", "no autostart entry at %1; nothing to remove"), {shown(path)})};
+        return {false, filled(translate("Messages", "cannot remove %1: %2"), {shown(path), errorText(error)})};
     }
     const Program named = program();
     if (!named.problem.empty()) return {false, named.problem};
     if (const int error = makeDirs(dir))
-        return {false, "cannot create the folder " + shown(dir) + ": " + errorText(error)};
+        return {false,
+                filled(translate("Messages", "cannot create the folder %1: %2"), {shown(dir), errorText(error)})};
     if (const int error = replaceFile(path, entry(named.exec)))
-        return {false, "cannot write " + shown(path) + ": " + errorText(error)};
-    return {true, "wrote " + shown(path)};
+        return {false, filled(translate("Messages", "cannot write %1: %2"), {shown(path), errorText(error)})};
+    return {true, filled(translate("Messages", "wrote %1"), {shown(path)})};
 }
 
 bool autostartEnabled() {

@@ -14,6 +14,7 @@
 #include "instance.h"
 #include "instance_bus.h"
 #include "instance_words.h"
+#include "texts.h"
 
 namespace reminder {
 namespace x11 {
@@ -77,14 +78,12 @@ std::optional<int> notTaken(const QDBusMessage& reply, qint64 waitedMs, const La
         error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         (error == kNoReply && waitedMs < kAnswerMs / 2)) {
         if (!steering) return std::nullopt;
-        printLine(stderr, detail::noRunningCopy(launch, "none on the session bus"));
+        printLine(stderr, detail::noRunningCopy(launch, translate("Instance", "none on the session bus")));
         return 1;
     }
     if (error == kNoReply || error == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
         g_alone = true;
-        printLine(stderr, "pauzio: the running copy of Pauzio did not answer within " +
-                              std::to_string(kAnswerMs / 1000) + " s" +
-                              (steering ? "" : "; this one starts on its own"));
+        printLine(stderr, detail::noAnswerWithin(kAnswerMs / 1000, !steering));
         return steering ? std::optional(1) : std::nullopt;
     }
     if (!first) {
@@ -96,13 +95,15 @@ std::optional<int> notTaken(const QDBusMessage& reply, qint64 waitedMs, const La
     // error is one line.
     g_alone = true;
     const std::string why =
-        "another program owns " + kName.toStdString() + " on the session bus and does not answer as Pauzio (" +
-        (error.isEmpty() ? std::string("an answer that is not a status line") : error.toStdString()) + ")";
+        filled(translate("Instance", "another program owns %1 on the session bus and does not answer as Pauzio (%2)"),
+               {kName.toStdString(),
+                error.isEmpty() ? translate("Instance", "an answer that is not a status line") : error.toStdString()});
     if (steering) {
-        printLine(stderr, "pauzio: no running copy of Pauzio can take " + detail::optionOf(launch) + ": " + why);
+        printLine(stderr, "pauzio: " + filled(translate("Instance", "no running copy of Pauzio can take %1: %2"),
+                                              {detail::optionOf(launch), why}));
         return 1;
     }
-    printLine(stderr, "pauzio: " + why + "; this copy starts on its own");
+    printLine(stderr, "pauzio: " + filled(translate("Instance", "%1; this copy starts on its own"), {why}));
     return std::nullopt;
 }
 
@@ -132,7 +133,8 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
     if (status.type() != QDBusMessage::ReplyMessage || status.signature() != QLatin1String("s"))
         return notTaken(status, waited, launch, true);
     if (launch.steering == Steering::status) {
-        printLine(stdout, status.arguments().first().toString().toStdString());
+        // The copy answers in fields; the person reads them in this run's language.
+        printLine(stdout, detail::statusLine(launch, status.arguments().first().toString().toStdString()));
         return 0;
     }
     for (const QDBusMessage& call : callsFor(launch)) {
@@ -143,9 +145,7 @@ std::optional<int> handTo(QDBusConnection& bus, const Launch& launch) {
             printLine(stdout, reply.arguments().first().toString().toStdString());
     }
     // Its window has come forward, with its own schedule.
-    if (!launch.scheduleOptions.empty())
-        printLine(stderr, "pauzio: a copy of Pauzio runs already and keeps its own schedule (not " +
-                              launch.scheduleOptions + ")");
+    if (!launch.scheduleOptions.empty()) printLine(stderr, detail::keepsItsOwnSchedule(launch));
     return 0;
 }
 
@@ -160,7 +160,7 @@ std::optional<int> handOver(const Launch& launch) {
     // without end; the check leaves it (and says so once) within a second.
     const std::string givenUp = rt::leaveSilentSessionBus();
     if (!givenUp.empty() && steering) {
-        x11::printLine(stderr, detail::noRunningCopy(launch, "the session bus does not answer"));
+        x11::printLine(stderr, detail::noRunningCopy(launch, translate("Instance", "the session bus does not answer")));
         return 1;
     }
     if (!givenUp.empty()) x11::printLine(stderr, "pauzio: " + givenUp);
@@ -174,7 +174,7 @@ std::optional<int> handOver(const Launch& launch) {
         if (bus.isConnected() && bus.interface())
             code = x11::handTo(bus, launch);
         else if (steering) {
-            x11::printLine(stderr, detail::noRunningCopy(launch, "no session bus"));
+            x11::printLine(stderr, detail::noRunningCopy(launch, translate("Instance", "no session bus")));
             code = 1;
         }
     }

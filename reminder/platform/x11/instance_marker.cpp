@@ -16,6 +16,7 @@
 #include "buses.h"
 #include "instance_bus.h"
 #include "instance_folder.h"
+#include "texts.h"
 
 namespace reminder::x11 {
 namespace {
@@ -44,8 +45,9 @@ int folder() {
     static const PrivateFolder opened = [] {
         PrivateFolder found = openPrivateFolder();
         if (found.fd < 0)
-            printLine(stderr, "pauzio: " + found.path + " is not a folder of this user's alone (" + found.refusal +
-                                  "); not used");
+            printLine(stderr, "pauzio: " + filled(translate("Instance",
+                                                            "%1 is not a folder of this user's alone (%2); not used"),
+                                                  {found.path, found.refusal}));
         return found;
     }();
     return opened.fd;

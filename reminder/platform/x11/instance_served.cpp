@@ -109,7 +109,7 @@ public:
             signature == QLatin1String("si"))
             return steerBy(message.arguments().at(0).toString(), {message.arguments().at(1)}, answer, refuse);
         if ((interface.isEmpty() || interface == kOwn) && member == QLatin1String("Status") && signature.isEmpty())
-            return answer({QString::fromStdString(m_hooks.status ? m_hooks.status() : std::string("stopped"))});
+            return answer({QString::fromStdString(m_hooks.status ? m_hooks.status() : std::string("state=stopped"))});
         return refuse(kUnknownMethod, "no method " + member.toStdString() + " (" + signature.toStdString() + ") in " +
                                           interface.toStdString());
     }

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "../process_end.h"
+#include "own_texts.h"
 
 namespace rt::detail::platform {
 namespace {
@@ -28,10 +30,13 @@ const char* nameOf(int signal) {
     }
 }
 
+// "pauzio: 错误: ended by " in the person's language, made before any
+// signal comes: the handler only writes it.
+char g_prefix[256] = "";
+
 void named(int signal) {
     // Only async-signal-safe calls from here.
-    const char prefix[] = "pauzio: 错误: ended by ";
-    (void)!::write(STDERR_FILENO, prefix, sizeof prefix - 1);
+    (void)!::write(STDERR_FILENO, g_prefix, std::strlen(g_prefix));
     (void)!::write(STDERR_FILENO, nameOf(signal), std::strlen(nameOf(signal)));
     (void)!::write(STDERR_FILENO, "\n", 1);
     // The default action again: a core where one is asked for, the status
@@ -43,6 +48,9 @@ void named(int signal) {
 }  // namespace
 
 void sayHowTheProcessEnds() {
+    const std::string prefix =
+        "pauzio: " + translate("Messages", "错误") + ": " + translate("Messages", "ended by") + " ";
+    std::strncpy(g_prefix, prefix.c_str(), sizeof g_prefix - 1);
     ::signal(SIGPIPE, SIG_IGN);
     struct sigaction action {};
     action.sa_handler = named;

@@ -4,6 +4,7 @@
 // "disabled:", which libdbus refuses at once, so Qt's accessibility bridge,
 // the tray and the program's own watches find no bus and go on without one
 // instead of waiting on it.
+#include <QString>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,14 +13,18 @@
 #include "../session_bus.h"
 #include "bus_probe.h"
 #include "buses.h"
+#include "own_texts.h"
 
 namespace rt::detail::platform {
 namespace {
 
-// The line that tells which bus was given up and what goes with it.
-std::string givenUp(const char* bus, const std::string& address, const char* without) {
-    return std::string("the ") + bus + " bus (" + address + ") did not answer within " +
-           std::to_string(x11::kBusAnswerLimit.count() / 1000) + " s; " + without;
+// The line that tells which bus was given up and what goes with it: `text`
+// has the bus's address as %1 and the seconds waited as %2.
+std::string givenUp(const std::string& text, const std::string& address) {
+    return QString::fromStdString(text)
+        .arg(QString::fromStdString(address))
+        .arg(x11::kBusAnswerLimit.count() / 1000)
+        .toStdString();
 }
 
 // A unix socket path as a D-Bus address: bytes other than these are escaped.
@@ -54,9 +59,11 @@ std::string leaveSilentSessionBus() {
     if (address.empty()) return {};
     if (x11::probeBus(address, x11::kBusAnswerLimit) != x11::BusAnswer::silent) return {};
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    return givenUp("session", address,
-                   "going on without it: no accessibility, no StatusNotifierItem tray icon (an XEmbed tray still "
-                   "works), no notices before a break, no screen lock or GNOME idle monitor watched");
+    return givenUp(translate("Messages",
+                             "the session bus (%1) did not answer within %2 s; going on without it: no "
+                             "accessibility, no StatusNotifierItem tray icon (an XEmbed tray still works), no "
+                             "notices before a break, no screen lock or GNOME idle monitor watched"),
+                   address);
 }
 
 bool x11::systemBusIsSilent() {
@@ -64,7 +71,9 @@ bool x11::systemBusIsSilent() {
         const char* set = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
         const std::string address = set && *set ? set : "unix:path=/var/run/dbus/system_bus_socket";
         if (probeBus(address, kBusAnswerLimit) != BusAnswer::silent) return false;
-        const std::string line = givenUp("system", address, "sleep and resume are not watched");
+        const std::string line = givenUp(
+            translate("Messages", "the system bus (%1) did not answer within %2 s; sleep and resume are not watched"),
+            address);
         std::fprintf(stderr, "pauzio: %s\n", line.c_str());
         return true;
     }();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../window_stacking.h"
+#include "own_texts.h"
 #include "restack_pacing.h"
 #include "stay_in_front.h"
 #include "xcb_requests.h"
@@ -243,9 +244,11 @@ private:
             if (!w.keeping.fullScreen || w.shownPlain || !w.qt || !w.qt->isVisible()) continue;
             if (mapState(m_c, w.window) == XCB_MAP_STATE_VIEWABLE) continue;
             w.shownPlain = true;
-            std::fprintf(stderr,
-                         "pauzio: the window manager did not show the break full screen; "
-                         "it is shown as a window over the primary screen instead\n");
+            std::fprintf(stderr, "pauzio: %s\n",
+                         translate("Messages",
+                                   "the window manager did not show the break full screen; it is shown as a "
+                                   "window over the primary screen instead")
+                             .c_str());
             showAgainWithout(m_c, w.window, "_NET_WM_STATE_FULLSCREEN", "_NET_WM_FULLSCREEN_MONITORS");
             xcb_flush(m_c);
         }
