@@ -23,11 +23,12 @@ for source in "$platform"/win/*.cpp "$reminder"/win/*.cpp; do
     fi
     object="$out/$(basename "$source" .cpp).o"
     echo "== $cxx $(basename "$source")"
-    # One copy per session speaks the reminder's own words (its headers one
-    # folder up): built against them, and left out of the link.
-    "$cxx" "${flags[@]}" -I"$reminder/.." -c "$source" -o "$object" ||
+    # The reminder's files speak its own words and the runtime's (their
+    # headers one folder up and beside it): built against them; only the
+    # files of the two seams the caller below calls are linked.
+    "$cxx" "${flags[@]}" -I"$reminder/.." -I"$platform/.." -c "$source" -o "$object" ||
         pkg_fail "$(basename "$source") does not build for Windows"
-    [[ $(basename "$source") == instance_* ]] || objects+=("$object")
+    [[ $source == "$platform"/* || $(basename "$source") == autostart_win.cpp ]] && objects+=("$object")
 done
 ((${#objects[@]} > 0)) || pkg_fail "no Windows seam sources in $platform/win"
 
