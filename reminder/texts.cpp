@@ -139,8 +139,10 @@ std::vector<std::string> languagesFromEnvironment(const std::function<std::strin
         if (!locale.empty()) break;
     }
     const std::string bare = bareName(locale);
-    // Under the C locale gettext shows the source texts and ignores LANGUAGE.
-    if (locale.empty() || bare == "C" || bare == "POSIX") return {};
+    if (locale.empty()) return {};
+    // Under the C locale gettext ignores LANGUAGE: the C locale alone, which
+    // reads English, also where the system has a language of its own.
+    if (bare == "C" || bare == "POSIX") return {locale};
     std::vector<std::string> languages;
     const std::string list = variable("LANGUAGE");
     for (std::size_t start = 0; start < list.size();) {

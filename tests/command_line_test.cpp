@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "english_terminal.h"
 #include "run_process.h"
@@ -245,6 +246,11 @@ private slots:
         // The warning is said as the program gives up for want of a display.
         if (args.isEmpty() && !testing_platform::displayCanBeMissing())
             QSKIP("Windows' desktop is always there: the program would start");
+        const bool localeSet = std::any_of(locale.begin(), locale.end(), [](const QString& variable) {
+            return QRegularExpression("^(LC_ALL|LC_MESSAGES|LANG)=.").match(variable).hasMatch();
+        });
+        if (!localeSet && !testing_platform::languageOnlyFromVariables())
+            QSKIP("with no locale variable set, Windows' display language decides");
         ProgramHome home;
         QProcessEnvironment env = home.env;
         for (const QString& variable : locale) {

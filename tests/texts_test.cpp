@@ -37,8 +37,8 @@ private slots:
             << Variables{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr::zh_CN:"}}
             << QStringList{"fr", "zh_CN", "de_DE.UTF-8"};
         QTest::addRow("the C locale ignores LANGUAGE")
-            << Variables{{"LANG", "C.UTF-8"}, {"LANGUAGE", "zh_CN"}} << QStringList{};
-        QTest::addRow("POSIX too") << Variables{{"LC_ALL", "POSIX"}, {"LANGUAGE", "zh_CN"}} << QStringList{};
+            << Variables{{"LANG", "C.UTF-8"}, {"LANGUAGE", "zh_CN"}} << QStringList{"C.UTF-8"};
+        QTest::addRow("POSIX too") << Variables{{"LC_ALL", "POSIX"}, {"LANGUAGE", "zh_CN"}} << QStringList{"POSIX"};
         QTest::addRow("no locale ignores LANGUAGE") << Variables{{"LANGUAGE", "zh_CN"}} << QStringList{};
     }
     void theEnvironmentGivesTheLanguages() {
