@@ -87,12 +87,8 @@ class ReminderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
-        qputenv("TZ", "UTC");
-        tzset();
-        reminder::setWallClock([](Millis at) { return wallAt(at); });
-    }
+    // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
+    void initTestCase() { readTimesOnTheWallClockStart(); }
 
     // A pause is the program's Stop, then its Start at the end (or when the
     // person presses Start, or it is ended early); a pause in a pause counts

@@ -81,12 +81,8 @@ class ShortBreaksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
-        qputenv("TZ", "UTC");
-        tzset();
-        reminder::setWallClock([](Millis at) { return wallAt(at); });
-    }
+    // Times of day on a wall clock at 08:00 UTC when the fake clock reads 0.
+    void initTestCase() { readTimesOnTheWallClockStart(); }
 
     // Short breaks every `every` minutes, one step of steering at `at`,
     // then until 2:03: where the short and the long breaks fall.

@@ -251,6 +251,14 @@ harness_gnome_shell_leave_overview() {
     harness_wait 10 harness_gnome_shell_overview_left || harness_fail "gnome-shell stays in the Overview"
 }
 
+# Whether a StatusNotifierItem host (the Xfce panel's tray) is registered
+# with the session's watcher, so that an icon shown now is hosted.
+harness_sni_host_ready() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
+}
+
 # Ends each desktop process group: its main process first with TERM (a
 # compositor that is killed with its group leaves stale X lock files), then
 # what is left of the group.

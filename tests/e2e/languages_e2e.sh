@@ -23,15 +23,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-watcher_ready() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
-}
 harness_start_desktop "$desktop"
 case "$desktop" in
 xfce)
-    harness_wait 20 watcher_ready || harness_fail "xfce4-panel hosts no StatusNotifierItem"
+    harness_wait 20 harness_sni_host_ready || harness_fail "xfce4-panel hosts no StatusNotifierItem"
     notifyd=$(dpkg -L xfce4-notifyd | grep '/xfce4-notifyd$' | head -1)
     [[ -x $notifyd ]] || harness_fail "no xfce4-notifyd"
     harness_desktop_spawn "$notifyd"

@@ -29,11 +29,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-watcher_ready() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
-}
 case "$desktop" in
 trayer)
     harness_private_bus
@@ -45,7 +40,7 @@ xfce)
     harness_start_desktop xfce
     # The panel's systray takes items a moment after its strip is up; a
     # program that starts before that finds only its XEmbed tray.
-    harness_wait 20 watcher_ready || harness_fail "xfce4-panel hosts no StatusNotifierItem"
+    harness_wait 20 harness_sni_host_ready || harness_fail "xfce4-panel hosts no StatusNotifierItem"
     ;;
 *) harness_fail "no desktop $desktop" ;;
 esac
